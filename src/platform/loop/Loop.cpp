@@ -1,0 +1,238 @@
+#include "platform/loop/Loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "platform/base/Trace.h"
+
+namespace gorvane {
+namespace {
+
+struct Timer {
+    std::shared_ptr<Callback<>> callback;
+    double period = 0;
+};
+
+struct State {
+    double now = 0;
+    double epoch_at_start =
+        std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    long frame = 0;
+    bool frame_requested = false;
+    bool quitting = false;
+    int event_depth = 0;
+    std::multimap<double, Timer> timers;
+    std::multimap<long, std::shared_ptr<Callback<>>> frame_calls;
+    std::vector<std::shared_ptr<const void>> kept;
+    std::vector<std::string> faults;
+    Signal<> on_frame;
+
+    std::mutex posting;
+    std::vector<Callback<>> posted;
+    std::function<void()> wake;
+};
+
+/// Never destroyed, so that other statics may still use the loop while the program ends.
+State& state() {
+    static State& state = *new State;
+    return state;
+}
+
+double timeOfFrame(long frame) {
+    return static_cast<double>(frame) * FRAME_MS;
+}
+
+long frameAt(double ms) {
+    return std::lround(std::floor(ms / FRAME_MS + 1e-6));
+}
+
+std::optional<long> nextFrame() {
+    const State& s = state();
+    if (s.frame_requested) return s.frame + 1;
+    if (!s.frame_calls.empty()) return s.frame_calls.begin()->first;
+    return std::nullopt;
+}
+
+void guarded(const std::function<void()>& work) {
+    State& s = state();
+    ++s.event_depth;
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Loop::fault(error.what());
+    }
+    if (--s.event_depth > 0) return;
+    while (!s.kept.empty()) std::exchange(s.kept, {});
+}
+
+void runPosted() {
+    State& s = state();
+    while (true) {
+        std::vector<Callback<>> batch;
+        {
+            const std::lock_guard lock(s.posting);
+            batch.swap(s.posted);
+        }
+        if (batch.empty()) return;
+        for (const Callback<>& callback : batch) Loop::runEvent(callback);
+    }
+}
+
+void runFrame(long frame) {
+    State& s = state();
+    s.now = std::max(s.now, timeOfFrame(frame));
+    s.frame = frame;
+    s.frame_requested = false;
+    guarded([&] { s.on_frame.update(); });
+    while (!s.frame_calls.empty() && s.frame_calls.begin()->first <= frame) {
+        const Callback<> callback = *s.frame_calls.extract(s.frame_calls.begin()).mapped();
+        if (callback) Loop::runEvent(callback);
+    }
+}
+
+void runFirstTimer() {
+    State& s = state();
+    auto node = s.timers.extract(s.timers.begin());
+    const Callback<> callback = *node.mapped().callback;
+    s.now = std::max(s.now, node.key());
+    s.frame = std::max(s.frame, frameAt(s.now));
+    if (!callback) return;
+    if (node.mapped().period > 0) {
+        node.key() += node.mapped().period;
+        s.timers.insert(std::move(node));
+    }
+    node = {};
+    Loop::runEvent(callback);
+}
+
+Scheduled addTimer(double ms, double period, Callback<> callback) {
+    const auto shared = std::make_shared<Callback<>>(std::move(callback));
+    state().timers.emplace(state().now + std::max(0.0, ms), Timer{shared, period});
+    return Scheduled(shared);
+}
+
+}  // namespace
+
+void Scheduled::cancel() {
+    if (const auto callback = callback_.lock()) *callback = {};
+}
+
+bool Scheduled::pending() const {
+    const auto callback = callback_.lock();
+    return callback && *callback;
+}
+
+double Loop::now() {
+    return state().now;
+}
+
+double Loop::epochNow() {
+    return state().epoch_at_start + state().now;
+}
+
+long Loop::frameNumber() {
+    return state().frame;
+}
+
+Scheduled Loop::afterFrames(double frames, Callback<> callback) {
+    if (!(frames > 0)) {
+        callback();
+        return {};
+    }
+    const auto shared = std::make_shared<Callback<>>(std::move(callback));
+    state().frame_calls.emplace(state().frame + std::lround(std::ceil(frames)), shared);
+    return Scheduled(shared);
+}
+
+Scheduled Loop::afterMs(double ms, Callback<> callback) {
+    return addTimer(ms, 0, std::move(callback));
+}
+
+Scheduled Loop::everyMs(double ms, Callback<> callback) {
+    const double period = std::max(1.0, ms);
+    return addTimer(period, period, std::move(callback));
+}
+
+void Loop::post(Callback<> callback) {
+    const std::lock_guard lock(state().posting);
+    state().posted.push_back(std::move(callback));
+    if (state().wake) state().wake();
+}
+
+void Loop::keepAlive(std::shared_ptr<const void> object) {
+    if (state().event_depth > 0) state().kept.push_back(std::move(object));
+}
+
+void Loop::runEvent(const std::function<void()>& event) {
+    guarded(event);
+    requestFrame();
+}
+
+void Loop::fault(const std::string& what) {
+    constexpr std::size_t MOST_REMEMBERED = 1000;
+    trace("[Fault] " + what);
+    if (state().faults.size() < MOST_REMEMBERED) state().faults.push_back(what);
+}
+
+const std::vector<std::string>& Loop::faults() {
+    return state().faults;
+}
+
+Signal<>& Loop::onFrame() {
+    return state().on_frame;
+}
+
+void Loop::requestFrame() {
+    state().frame_requested = true;
+}
+
+void Loop::quit() {
+    state().quitting = true;
+}
+
+bool Loop::quitting() {
+    return state().quitting;
+}
+
+void Loop::setEpoch(double epoch_ms) {
+    state().epoch_at_start = epoch_ms - state().now;
+}
+
+void Loop::setWaker(std::function<void()> wake) {
+    const std::lock_guard lock(state().posting);
+    state().wake = std::move(wake);
+}
+
+void Loop::advanceTo(double ms) {
+    State& s = state();
+    while (true) {
+        const auto frame = nextFrame();
+        const bool frame_due = frame && *frame <= frameAt(ms);
+        const bool timer_due = !s.timers.empty() && s.timers.begin()->first <= ms;
+        if (frame_due && (!timer_due || *frame <= frameAt(s.timers.begin()->first))) {
+            runFrame(*frame);
+        } else if (timer_due) {
+            runFirstTimer();
+        } else {
+            break;
+        }
+    }
+    s.now = std::max(s.now, ms);
+    s.frame = std::max(s.frame, frameAt(s.now));
+    runPosted();
+}
+
+std::optional<double> Loop::nextDeadline() {
+    State& s = state();
+    if (const std::lock_guard lock(s.posting); !s.posted.empty()) return s.now;
+    std::optional<double> deadline;
+    if (const auto frame = nextFrame()) deadline = timeOfFrame(*frame);
+    if (!s.timers.empty()) deadline = std::min(deadline.value_or(INFINITY), s.timers.begin()->first);
+    return deadline;
+}
+
+}  // namespace gorvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/base/Callback.h"
+
+namespace gorvane {
+
+struct HttpResult {
+    bool ok = false;
+    std::string body;
+    /// Why it failed, fit to be shown and logged: it never holds the query string.
+    std::string error;
+};
+
+/// Requests that never block the loop and never complete inside the call. Cookies are kept for the run. An error
+/// status, or a connection silent for 30 seconds, is a failure.
+class Http {
+public:
+    using Completion = Callback<const HttpResult&>;
+
+    static void get(const std::string& url, Completion done);
+    static void post(const std::string& url, const std::string& form, Completion done);
+
+    /// Requests whose completion has not run yet.
+    static int inFlight();
+
+    /// For play on virtual time: from now on, completions run only in `deliver`.
+    static void deliverManually();
+
+    /// Waits up to that many real milliseconds for the requests in flight, then runs the completions of those that
+    /// have finished, each as an event, in the order of their sending.
+    static void deliver(int patience_ms);
+};
+
+}  // namespace gorvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/data/Xml.h"
+#include "quernkit/data/Updater.h"
+
+namespace gorvane {
+
+/// Base of the records that take their fields from the child elements of the same names. Binding never fires the
+/// record's signal.
+class Bean : public Updater {
+public:
+    virtual ~Bean() = default;
+
+    /// Overwrites every declared field; an absent child resets its field. No element changes nothing.
+    virtual void setData(const Xml& element);
+
+protected:
+    /// Declares a field where it is defined: `int level = declareNode("level", &level);`
+    int declareNode(const char* name, int* field);
+    double declareNode(const char* name, double* field);
+    std::string declareNode(const char* name, std::string* field);
+
+private:
+    struct Node {
+        const char* name;
+        std::variant<int*, double*, std::string*> field;
+    };
+
+    std::vector<Node> node_list;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/Signal.h"
+#include "platform/base/Strings.h"
+#include "platform/data/Xml.h"
+#include "platform/loop/Loop.h"
+
+namespace gorvane {
+namespace {
+
+struct Listener : Lifetime {
+    std::string heard;
+    void hear(const std::string& word) { heard += word; }
+    void nod() { heard += "."; }
+};
+
+TEST(Signal, IsWalkedLive) {
+    Signal<const std::string&> signal;
+    Listener a, b, c, late;
+    signal.register_({&a, &Listener::hear});
+    signal.register_([&] {
+        signal.unregister({&a, &Listener::hear});
+        signal.unregister({&b, &Listener::hear});
+        signal.registerOnce({&late, &Listener::nod});
+    });
+    signal.register_({&b, &Listener::hear});
+    signal.register_({&c, &Listener::hear});
+    signal.register_({&c, &Listener::hear});
+    signal.updateWithParam("x");
+    EXPECT_EQ(cat(a.heard, "|", b.heard, "|", c.heard, "|", late.heard), "x||xx|.");
+
+    signal.unregister({&c, &Listener::hear});
+    signal.updateWithParam("y");
+    EXPECT_EQ(cat(a.heard, "|", c.heard, "|", late.heard), "x|xxy|..");
+}
+
+TEST(Signal, CallbacksLapseWithTheirOwnerAndMayDestroyTheSignal) {
+    auto signal = std::make_unique<Signal<>>();
+    auto owner = std::make_unique<Listener>();
+    int calls = 0;
+    signal->register_([&] { owner.reset(); });
+    signal->register_({owner.get(), [&] { calls += 100; }});
+    signal->register_([&] { signal.reset(); });
+    signal->register_([&] { ++calls; });
+    signal->update();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Numbers, ConvertWithoutFailing) {
+    const std::pair<const char*, int> cases[] = {{"12.7", 12}, {"-3.5", -3},      {" 7 ", 7},
+                                                 {"", 0},      {"7up", 0},        {"1e999", 0},
+                                                 {"inf", 0},   {"4294967297", 1}, {"2147483648", -2147483648}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(toInt(text), value) << text;
+    EXPECT_EQ(cat(0.1 + 0.2, " ", 1500000.0, " ", toFixed(15.5, 3), " ", ratioOf(1, 0)), "0.3 1500000 15.500 0");
+}
+
+TEST(Strings, CountUtf16UnitsAndMendBrokenText) {
+    EXPECT_EQ(utf16Length("a한😀"), 4);
+    EXPECT_EQ(utf16Prefix("a한😀", 3), "a한");
+    EXPECT_EQ(validUtf8("a\xC0\xAFz\xED"), "a\uFFFD\uFFFDz\uFFFD");
+    EXPECT_EQ(encodeUtf8(U'한') + encodeUtf8(U'😀'), "한😀");
+    EXPECT_EQ(percentEncode("a b&한"), "a%20b%26%ED%95%9C");
+}
+
+TEST(Xml, NeedsExactlyOneRootAndTellsAbsentFromEmpty) {
+    for (const char* text : {"", "plain", "<a>", "<a/><b/>", "<a/>tail", "<a></b>"}) EXPECT_FALSE(Xml::parse(text));
+    const Xml root = Xml::parse(
+        "<?xml version='1.0'?><!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>"
+        "<a><empty/><e>&e;</e></a>\n");
+    EXPECT_TRUE(root.has("empty"));
+    EXPECT_FALSE(root.child("absent").child("deeper"));
+    EXPECT_EQ(root.text("e"), "&e;");
+}
+
+TEST(Loop, RunsTimersAndFramesInOrderAndSurvivesFaults) {
+    std::string order;
+    Loop::afterMs(100, [&] { order += "t"; });
+    Loop::afterFrames(2, [&] { order += "2"; });
+    Loop::afterFrames(2, [] { throw std::runtime_error("broken"); });
+    Loop::afterFrames(3, [&] { order += "3"; });
+    Loop::afterFrames(1, [&] { order += "cancelled"; }).cancel();
+    Loop::advanceTo(1000);
+    EXPECT_EQ(order, "2t3");
+    EXPECT_EQ(Loop::faults(), std::vector<std::string>{"broken"});
+    EXPECT_FALSE(Loop::nextDeadline()) << "an idle loop must sleep";
+}
+
+}  // namespace
+}  // namespace gorvane
