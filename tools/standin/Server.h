@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace standin {
+
+/// How a server is started.
+struct Options {
+    int port = 0;                   ///< 0: any free port
+    std::string data_dir;           ///< empty: the state is kept in memory only
+    std::string account = "new";    ///< "new" or "veteran"; used when there is no saved game
+    std::function<double()> clock;  ///< epoch seconds; empty: real time
+    unsigned seed = 1;
+};
+
+/// One request as it arrived, without its bare random number.
+struct Received {
+    std::string page, method;
+    std::multimap<std::string, std::string> params;
+
+    /// The first value of that name, or "".
+    std::string param(const std::string& name) const;
+    std::vector<std::string> all(const std::string& name) const;
+};
+
+/// What goes back over the wire.
+struct Reply {
+    int status = 200;
+    std::string body;
+    bool drop = false;  ///< cut the connection
+};
+
+/// The game, chat and web hosts in one, listening on loopback on a thread of its own.
+class Server {
+public:
+    explicit Server(Options options);
+    ~Server();
+
+    /// "http://127.0.0.1:PORT/": under it game/, resource/, chat/, server_list.xml and the web pages.
+    std::string url() const;
+    /// The requests of a page ("town/doCollectGold", "chat"), or of all pages, oldest first.
+    std::vector<Received> received(std::string_view page = {}) const;
+    /// Unknown pages, unknown parameters and exceptions.
+    std::vector<std::string> errors() const;
+
+    /// Alters the real answers of that page; an empty function ends it.
+    void intercept(std::string page, std::function<void(Reply&)> change);
+    /// The next request of that page is refused with that message code and changes nothing.
+    void refuse(std::string page, std::string code);
+
+    void patchState(std::string_view json_merge_patch);
+    /// The JSON text of a part of the saved game, such as "/player/gold".
+    std::string state(std::string_view json_pointer) const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace standin

@@ -1,0 +1,21 @@
+#include "standin/core/Site.h"
+
+/// Declares and calls `void function(Site&)`, which a file of this folder defines.
+#define GROUP(function)   \
+    void function(Site&); \
+    function(site)
+
+namespace standin {
+
+// A group's seed may build on the seeds of the groups above it.
+void addPageGroups(Site& site) {
+    // The account, the town and the heroes.
+    GROUP(addAccount);
+    GROUP(addAuthPages);
+
+    // Equipment, the shop, guilds and other players.
+
+    // Combat.
+}
+
+}  // namespace standin
