@@ -1,0 +1,16 @@
+#pragma once
+
+namespace gorvane {
+
+/// Summons heroes and reveals them one card at a time.
+class GachaLogic {
+public:
+    /// Loads the offers into `GameData::gamble_list`.
+    static void gameble_info();
+    /// `type` is the way of paying that the offer's row has chosen.
+    static void gacha(int gacha_id, int type);
+    /// Opens the card of the next hero who waits to be revealed, if any.
+    static void nextShow();
+};
+
+}  // namespace gorvane

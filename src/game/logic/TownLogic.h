@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gorvane {
+
+class BuildBase;
+class Hero;
+class ResearchBase;
+
+/// The requests of the town and of the heroes who live in it.
+class TownLogic {
+public:
+    static void build(const BuildBase& model);
+    static void buildCancel();
+    static void buildComp();
+
+    static void research(const ResearchBase& model);
+    static void researchCancel();
+    static void researchComp();
+
+    static void collectGold();
+    static void collectMana();
+    static void settle();
+
+    static void deploy(const std::shared_ptr<Hero>& hero, int slot);
+    static void setSupport(int slot);
+
+    static void heroSell(const Hero& hero);
+    static void hero_sell_multi(const std::vector<std::shared_ptr<Hero>>& heroes);
+    /// Feeds the materials picked in `TempData` to its selected hero.
+    static void heroComp();
+    /// Fuses the two heroes picked in `TempData`; does nothing while an earlier fusion is unanswered.
+    static void heroMix();
+    static bool isMixing();
+    static void heroEvolve(const Hero& hero);
+    static void heroEvolveFixed(const Hero& hero);
+    static void heroSlot();
+    /// Cubes are named by the hero grade that they serve, here 3 to 5.
+    static void tradeCube(int grade);
+
+    static std::string TwoDigitInt(int n);
+
+    enum class Clock { hours, minutes };
+    /// A countdown as "01:02:03", or from the minutes down as "62:03".
+    static std::string clockText(int seconds, Clock from = Clock::hours);
+};
+
+}  // namespace gorvane
