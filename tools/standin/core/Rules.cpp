@@ -118,7 +118,8 @@ bool gainExp(Context& ctx, int exp) {
 }
 
 int playerRank(const Player& player) {
-    return std::max(1, 60 - player.territory / 50);
+    const auto ahead = [&](const Row& rival) { return rival.integer("territory") > player.territory; };
+    return 1 + static_cast<int>(std::ranges::count_if(World::rows("rival"), ahead));
 }
 
 double buildEffect(int building, int level) {

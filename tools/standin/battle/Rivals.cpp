@@ -1,0 +1,66 @@
+#include "standin/battle/Rivals.h"
+
+#include "standin/core/Rules.h"
+
+namespace standin {
+namespace {
+
+int fighterModel(int grade, int god, int variety) {
+    std::vector<int> ids;
+    for (const Row& row : World::rows("hero")) {
+        if (row.integer("grade") == grade && row.integer("god") == god && !row.has("type")) ids.push_back(row.id());
+    }
+    return ids.at(variety % ids.size());
+}
+
+}  // namespace
+
+std::vector<Hero> heroesOfLevel(int level, int god, int variety) {
+    constexpr int GOD_SHIFTS[] = {0, 1, 0, 2};
+    std::vector<Hero> heroes;
+    for (int slot = 0; slot < std::min(4, 1 + level / 2); ++slot) {
+        const int grade = std::min(7, 1 + (level + (slot == 0 ? 6 : 0)) / 8);
+        const int model = fighterModel(grade, (god - 1 + GOD_SHIFTS[slot]) % 3 + 1, variety + slot / 2);
+        heroes.push_back(makeHero(model, std::clamp(level * 3 / 2 - slot, 1, heroMaxLevel(makeHero(model)))));
+    }
+    return heroes;
+}
+
+std::vector<Hero> rivalHeroes(const Row& rival) {
+    return heroesOfLevel(rival.integer("level"), rival.integer("god"), rival.id());
+}
+
+int rivalRank(const Context& ctx, const Row& rival) {
+    const int territory = rival.integer("territory");
+    const auto ahead = [&](const Row& other) { return other.integer("territory") > territory; };
+    return 1 + (ctx.player.territory >= territory) +
+           static_cast<int>(std::ranges::count_if(World::rows("rival"), ahead));
+}
+
+Xml writeLineup(Xml out, const std::vector<Hero>& heroes) {
+    int slot = 0;
+    for (const Hero& hero : heroes) {
+        const std::string n = std::to_string(++slot);
+        out.set({{"deploy_model" + n, hero.model_id}, {"deploy_level" + n, hero.level}});
+    }
+    return heroes.empty() ? out : out.copy(heroes.front().model(), {"image"});
+}
+
+Xml writeRival(Context& ctx, Xml parent, const Row& rival) {
+    const Xml out = parent.add("battle_player").copy(rival, {"id", "name", "level", "god", "territory"});
+    out.set("rank", rivalRank(ctx, rival));
+    return writeLineup(out, rivalHeroes(rival));
+}
+
+Xml writeSelf(Context& ctx, Xml parent) {
+    const Player& player = ctx.player;
+    const Xml out = parent.add("battle_player", {{"id", player.id}, {"name", player.name}, {"level", player.level}});
+    out.set({{"god", player.god}, {"territory", player.territory}, {"rank", playerRank(player)}});
+    std::vector<Hero> heroes;
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (const Hero* hero = deployedHero(ctx, slot)) heroes.push_back(*hero);
+    }
+    return writeLineup(out, heroes);
+}
+
+}  // namespace standin

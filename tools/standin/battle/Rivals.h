@@ -1,0 +1,21 @@
+#pragma once
+
+#include "standin/core/Context.h"
+
+/// The other players: <rival id name level god territory/> rows.
+namespace standin {
+
+/// The heroes in army slots 1 and up that suit a player level. The same arguments give the same heroes.
+std::vector<Hero> heroesOfLevel(int level, int god, int variety);
+/// The first is the rival's portrait.
+std::vector<Hero> rivalHeroes(const Row& rival);
+/// Its place by territory, the player counted in.
+int rivalRank(const Context& ctx, const Row& rival);
+
+/// Sets `image` and the `deploy_` fields of a `battle_player`.
+Xml writeLineup(Xml out, const std::vector<Hero>& heroes);
+/// A `battle_player` for a rival, and for the player.
+Xml writeRival(Context& ctx, Xml parent, const Row& rival);
+Xml writeSelf(Context& ctx, Xml parent);
+
+}  // namespace standin
