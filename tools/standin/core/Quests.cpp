@@ -15,16 +15,36 @@ void writeGoals(Xml out, const Quest& quest) {
     }
 }
 
+/// None during an intro: the pointer would lead to a card that cannot be accepted yet.
 int pointerOf(const Quest& quest) {
-    const Row step = stepOf(quest);
-    if (quest.state == Quest::COMPLETE) return 0;
-    return step.integer(quest.state == Quest::PROGRESS ? "pointer" : "card_pointer");
+    constexpr int TO_ACCEPT = 1, TO_REWARD = 10;
+    const int task = stepOf(quest).integer("pointer");
+    if (task == 0) return 0;
+    switch (quest.state) {
+        case Quest::PREACCEPT: return TO_ACCEPT;
+        case Quest::PROGRESS: return task;
+        case Quest::READY: return TO_REWARD;
+        default: return 0;
+    }
+}
+
+/// The card shows no counts of its own.
+std::string describe(const Quest& quest) {
+    const Row step = stepOf(quest), goal = step.children("goal").at(0);
+    if (goal.has("reach") || goal.integer("count") == 1) return step.text("desc");
+    return step.text("desc") + " (" + std::to_string(quest.counts[0]) + "/" + goal.text("count") + ")";
 }
 
 }  // namespace
 
 Row stepOf(const Quest& quest) {
     return World::get("quest", quest.id).children("step").at(quest.seq - 1);
+}
+
+void beginStep(Quest& quest, int seq) {
+    quest.seq = seq;
+    quest.counts = {};
+    quest.state = stepOf(quest).children("intro").empty() ? Quest::PREACCEPT : Quest::PREINTRO;
 }
 
 void progress(Context& ctx, const std::string& code, int amount) {
@@ -47,13 +67,16 @@ void writeAdvancedQuests(Context& ctx) {
 }
 
 std::vector<Quest> openQuests(Context& ctx) {
+    std::erase_if(ctx.state.quests, [&](const Quest& quest) {
+        return quest.day != ctx.today() && World::get("quest", quest.id).text("type") == "Daily";
+    });
     std::vector<Quest> opened;
     for (const Row& group : World::rows("quest")) {
         const bool in_season = (group.text("type") == "Tutorial") != (ctx.player.tutorialed == 1);
         const bool held = std::ranges::count(ctx.state.quests, group.id(), &Quest::id) > 0;
         if (!in_season || held || ctx.player.level < group.integer("level")) continue;
         Quest quest{.id = group.id(), .day = ctx.today()};
-        if (stepOf(quest).children("intro").empty()) quest.state = Quest::PREACCEPT;
+        beginStep(quest, 1);
         opened.push_back(ctx.state.quests.emplace_back(quest));
     }
     return opened;
@@ -75,7 +98,7 @@ void writeQuest(Xml parent, const Quest& quest) {
     out.set({{"group_name", group.text("name")}, {"group_state", quest.state == Quest::COMPLETE ? 2 : 1}});
     out.set({{"seq", quest.seq}, {"seq_state", quest.state}, {"qcode", quest.id * 100 + quest.seq}});
     out.set({{"tutorial", pointerOf(quest)}, {"reward", shownReward(step.text("reward"))}});
-    out.copy(step, {"name", "desc", "image"});
+    out.copy(step, {"name", "image"}).set("desc", describe(quest));
     writeGoals(out, quest);
     if (quest.state == Quest::PREINTRO) writeScript(out, step, "intro");
 }

@@ -15,7 +15,8 @@ void writeAdvancedQuests(Context& ctx);
 void writeQuest(Xml parent, const Quest& quest);
 /// The <step> that the quest stands at.
 Row stepOf(const Quest& quest);
-/// Adds the groups whose `level` the player has reached, once the tutorial is done, and returns them.
+void beginStep(Quest& quest, int seq);
+/// Adds and returns the tutorial or, after it, the groups whose `level` is reached and a new day's daily ones.
 std::vector<Quest> openQuests(Context& ctx);
 /// A step's <intro> or <outro> lines as a `script`; nothing when it has none.
 void writeScript(Xml parent, const Row& step, const char* kind);

@@ -142,6 +142,14 @@ int mineYield(const Town& town) {
     return static_cast<int>(std::lround(100 * townFactor(town, PRODUCTION)));
 }
 
+int researchMana(int level) {
+    return 50 * level * level;
+}
+
+int researchTime(int level) {
+    return 10 * level;
+}
+
 int troopsAtLevel(int level) {
     return 80 + 20 * level;
 }

@@ -42,6 +42,9 @@ int maxStock(const Town& town);
 /// What a mine holds, and what it yields in one tick.
 int maxMine(const Town& town);
 int mineYield(const Town& town);
+/// What researching a level costs, and its seconds before the lab's speed.
+int researchMana(int level);
+int researchTime(int level);
 /// Troops an army at a research level.
 int troopsAtLevel(int level);
 /// Troops in the player's army of that troop id, with the patron's bonus.
@@ -56,6 +59,8 @@ int battleRefreshCost(const State& state);
 /// Attack and defence, for each grade, that a hero gains at each band break and at the cap.
 constexpr int BAND_BONUS = 10;
 constexpr int MAX_ENHANCE = 5;
+/// The percent that a failed fusion or evolution adds to the next try.
+constexpr int FAILURE_BONUS = 10;
 
 /// A hero that nobody owns, as rivals field them.
 Hero makeHero(int model_id, int level = 1);

@@ -27,12 +27,13 @@ struct Player {
     int chocolate = 0, chocolate_state = 0, gacha_point = 0, hero_cnt = 0, review_event = 0;
     std::array<int, 4> deploy{};  ///< hero ids by army slot - 1
     int deploy_select = 0;
-    std::array<int, 4> cubes{};  ///< by tier - 1
+    std::array<int, 4> cubes{};       ///< by tier - 1
+    std::array<int, 4> cube_bonus{};  ///< percent that failures have added to the next try with that tier
 };
 
 /// An owned copy of a <hero> row.
 struct Hero {
-    int id = 0, model_id = 0, level = 1, exp = 0, enhance = 0, mix_bonus = 0;
+    int id = 0, model_id = 0, level = 1, exp = 0, enhance = 0;
     std::array<int, 3> equip{};  ///< ids of the weapon, armour and accessory worn
 
     Row model() const { return World::get("hero", model_id); }

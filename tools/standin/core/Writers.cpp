@@ -59,9 +59,10 @@ void writeSkill(Xml out, const Row& model, const std::string& slot) {
 
 BuildCost buildCost(int building, int level) {
     const int price = World::get("building", building).integer("price") * level * level;
+    // Never mana and medals at once: screens have room for two costs.
     return {.req = std::max(1, level - 1),
             .gold = price,
-            .mana = level > 3 ? price / 2 : 0,
+            .mana = level > 3 && level <= 10 ? price / 2 : 0,
             .medal = level > 10 ? level - 10 : 0,
             .time = 5 * level * level};
 }
@@ -97,10 +98,10 @@ void writeTownEffect(Context& ctx) {
 }
 
 void writeCubes(Context& ctx, Xml parent) {
-    const auto& cubes = ctx.player.cubes;
+    const auto &cubes = ctx.player.cubes, &bonus = ctx.player.cube_bonus;
     parent.child("player_cube")
         .set({{"grade1", cubes[0]}, {"grade2", cubes[1]}, {"grade3", cubes[2]}, {"grade4", cubes[3]}})
-        .set({{"bonus", 0}, {"bonus2", 0}, {"bonus3", 0}, {"bonus4", 0}});
+        .set({{"bonus", bonus[0]}, {"bonus2", bonus[1]}, {"bonus3", bonus[2]}, {"bonus4", bonus[3]}});
 }
 
 Xml writeItem(Context& ctx, Xml parent, int item_id) {
@@ -113,11 +114,11 @@ Xml writeHero(Xml parent, const Hero& hero, const std::string& name) {
     const Xml out = parent.add(name, {{"id", hero.id}, {"model_id", hero.model_id}, {"level", hero.level}});
     out.set({{"type", model.has("type") ? model.text("type") : "Normal"}, {"max_level", heroMaxLevel(hero)}});
     out.set({{"exp", hero.exp}, {"prev_exp", heroExpAt(grade, hero.level)}});
-    out.set("next_exp", heroExpAt(grade, hero.level + 1));
+    out.set("next_exp", hero.level >= heroMaxLevel(hero) ? -1 : heroExpAt(grade, hero.level + 1));
     out.set({{"atk", heroAtk(hero)}, {"def", heroDef(hero)}}).copy(model, {"diff_atk", "diff_def"});
     out.set({{"equip1", hero.equip[0]}, {"equip2", hero.equip[1]}, {"equip3", hero.equip[2]}});
     out.set({{"enhance", hero.enhance}, {"enhance_max", MAX_ENHANCE}, {"mix_cube_cost", evolveCubes(hero)}});
-    out.set({{"mix_prob", mixChance(hero)}, {"mix_cost", mixCost(hero)}, {"mix_bonus", hero.mix_bonus}});
+    out.set({{"mix_prob", mixChance(hero)}, {"mix_cost", mixCost(hero)}, {"mix_bonus", FAILURE_BONUS}});
     out.set({{"material_exp", materialExp(hero)}, {"material_cost", materialCost(hero)}});
     out.set("sell_value", sellValue(hero));
     writeSkill(out, model, "skill1");

@@ -12,6 +12,12 @@ void addPageGroups(Site& site) {
     // The account, the town and the heroes.
     GROUP(addAccount);
     GROUP(addAuthPages);
+    GROUP(addModelPages);
+    GROUP(addWebPages);
+    GROUP(addPlayerPages);
+    GROUP(addQuestPages);
+    GROUP(addTownPages);
+    GROUP(addHeroPages);
 
     // Equipment, the shop, guilds and other players.
 

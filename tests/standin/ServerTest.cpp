@@ -1,0 +1,70 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Visitor.h"
+
+namespace standin {
+namespace {
+
+TEST(StandinServer, KnowsThePlayerOnlyByTheCookie) {
+    Visitor visitor;
+    EXPECT_EQ(visitor.refusal("player/Data?123456"), "");
+    visitor.http.set_default_headers({});
+    EXPECT_EQ(visitor.refusal("player/Data"), "invalid_login");
+}
+
+TEST(StandinServer, ReportsUnknownPagesAndParameters) {
+    const Server server({});
+    httplib::Client http(server.url().substr(0, server.url().size() - 1));
+    EXPECT_EQ(http.Get("/game/town/doNothing")->status, 404);
+    EXPECT_EQ(http.Get("/game/auth/DeviceLogin?colour=red")->status, 400);
+    EXPECT_EQ(server.errors().size(), 2u);
+}
+
+TEST(StandinServer, RecordsRepeatedAndEncodedParameters) {
+    Visitor visitor("new");
+    visitor.get("auth/doChkName?name=%EC%98%81%EC%9B%85&quest=7&quest=7&654321");
+    const Received request = visitor.server.received("auth/doChkName").at(0);
+    EXPECT_EQ(request.param("name"), "영웅");
+    EXPECT_EQ(request.all("quest"), (std::vector<std::string>{"7", "7"}));
+    EXPECT_EQ(request.params.size(), 3u);
+}
+
+TEST(StandinServer, RefusesOnceAndDropsOnRequest) {
+    Visitor visitor;
+    visitor.server.patchState(R"({"player": {"gold": 5}, "town": {"tgold": 70}})");
+    visitor.server.refuse("town/doCollectGold", "max_gold");
+    EXPECT_EQ(visitor.refusal("town/doCollectGold"), "max_gold");
+    EXPECT_EQ(number(visitor.get("town/doCollectGold"), "player/gold"), 75);
+
+    visitor.server.intercept("player/Data", [](Reply& reply) { reply.drop = true; });
+    EXPECT_FALSE(visitor.http.Get("/game/player/Data"));
+    visitor.server.intercept("player/Data", {});
+    EXPECT_TRUE(visitor.http.Get("/game/player/Data"));
+}
+
+TEST(StandinServer, KeepsTheGameAcrossRunsAndSetsADamagedOneAside) {
+    const std::string folder = testing::TempDir() + "standin-" + std::to_string(getpid());
+    Visitor("new", folder).get("auth/doRegister?name=Ione&god_type=2");
+    EXPECT_EQ(Visitor("new", folder).server.state("/player/name"), "\"Ione\"");
+    std::ofstream(folder + "/new.json") << "{\"player\":";
+    EXPECT_EQ(Visitor("new", folder).server.state("/player/name"), "\"\"");
+    EXPECT_TRUE(std::filesystem::exists(folder + "/new.json.damaged"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StandinServer, ServesTheAddressesItHandsOut) {
+    Visitor visitor;
+    const pugi::xml_node login = visitor.get("auth/DeviceLogin");
+    for (const char* name : {"notice_page", "event_page", "link"}) {
+        const std::string address = login.child_value(name);
+        ASSERT_TRUE(address.starts_with(visitor.server.url()));
+        EXPECT_NE(visitor.http.Get("/" + address.substr(visitor.server.url().size()))->body.find("<a href"),
+                  std::string::npos);
+    }
+    const std::string host = "127.0.0.1:" + visitor.server.url().substr(17, visitor.server.url().size() - 18);
+    EXPECT_NE(visitor.http.Get("/server_list.xml")->body.find("<url>" + host + "</url>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace standin
