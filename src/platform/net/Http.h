@@ -12,6 +12,8 @@ struct HttpResult {
     std::string body;
     /// Why it failed, fit to be shown and logged: it never holds the query string.
     std::string error;
+    /// Where the body came from, after any redirection.
+    std::string url;
 };
 
 /// Requests that never block the loop and never complete inside the call. Cookies are kept for the run. An error

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "quernkit/net/Request.h"
+
+namespace gorvane {
+
+/// The channel to the chat server, with a queue of its own. Its failures are only logged.
+class ChatComm {
+public:
+    static void init(const std::string& base_url);
+    static std::shared_ptr<Request> request(std::string page, AnswerHandler handler, Params params = {});
+};
+
+}  // namespace gorvane

@@ -1,0 +1,18 @@
+#include "game/control/MessageControl.h"
+
+// HOLD #include "game/control/PopupControl.h"
+#include "game/data/define/ConstMessage.h"
+// HOLD #include "game/display/popup/base/SimplePopup.h"
+#include "platform/base/Numbers.h"
+
+namespace gorvane {
+
+bool MessageControl::checkMessage(const Xml& answer, [[maybe_unused]] bool silent, [[maybe_unused]] Callback<> ok) {
+    constexpr int FIRST_FAILURE_TYPE = 2;
+    const Xml message = answer.child("message");
+    if (toInt(message.attribute("type")) < FIRST_FAILURE_TYPE) return true;
+    // HOLD if (!silent) PopupControl::open<SimplePopup>(ConstMessage::getMessage(message.text()), std::move(ok));
+    return false;
+}
+
+}  // namespace gorvane

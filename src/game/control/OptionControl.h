@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/data/Xml.h"
+#include "platform/storage/KeyValueStore.h"
+#include "quernkit/data/Updater.h"
+
+namespace gorvane {
+
+/// The local store and the player's switches: those for sound live in the store, those for pushes on the server.
+class OptionControl {
+public:
+    static inline bool push_war = false;
+    static inline bool push_event = false;
+    /// Fired when a sound switch has changed.
+    static inline Updater updater;
+    /// Fired when the server has told the push switches.
+    static inline Updater user_prop_updater;
+
+    /// The store, opened on first use.
+    static const KeyValueStore& getSO();
+    /// Ignored until the store has been opened.
+    static void save(const std::string& key, KeyValueStore::Value value);
+
+    static void init();
+
+    /// The id generated for this device, which is made and stored on first need.
+    static std::string getUid1();
+
+    static bool efx_on();
+    static bool bgm_on();
+    static void toggleEfx();
+    static void toggleBgm();
+
+    /// Takes a `user_prop` element; none changes nothing.
+    static void setUserProp(const Xml& user_prop);
+    static void togglePushWar();
+    static void togglePushEvent();
+};
+
+}  // namespace gorvane

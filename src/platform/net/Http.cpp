@@ -1,0 +1,71 @@
+#include "platform/net/Http.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/loop/Loop.h"
+#include "platform/net/HttpWorker.h"
+
+namespace gorvane {
+namespace {
+
+std::atomic<bool> delivering_manually = false;
+
+/// Never destroyed, as what the completions hold must not outlive the other statics.
+std::map<long, Http::Completion>& completions() {
+    static auto& completions = *new std::map<long, Http::Completion>;
+    return completions;
+}
+
+void complete(const HttpWorker::Outcome& outcome) {
+    if (const auto done = completions().extract(outcome.id)) done.mapped()(outcome.result);
+}
+
+HttpWorker& worker();
+
+void completeNext() {
+    if (delivering_manually) return;
+    if (const auto outcome = worker().takeOutcome()) complete(*outcome);
+}
+
+HttpWorker& worker() {
+    static HttpWorker worker([] {
+        if (!delivering_manually) Loop::post(&completeNext);
+    });
+    return worker;
+}
+
+void send(const std::string& url, std::optional<std::string> form, Http::Completion done) {
+    static long last_id = 0;
+    completions()[++last_id] = std::move(done);
+    worker().start({last_id, url, std::move(form)});
+}
+
+}  // namespace
+
+void Http::get(const std::string& url, Completion done) {
+    send(url, std::nullopt, std::move(done));
+}
+
+void Http::post(const std::string& url, const std::string& form, Completion done) {
+    send(url, form, std::move(done));
+}
+
+int Http::inFlight() {
+    return static_cast<int>(completions().size());
+}
+
+void Http::deliverManually() {
+    delivering_manually = true;
+}
+
+void Http::deliver(int patience_ms) {
+    if (completions().empty()) return;
+    worker().awaitOutcomes(completions().size(), std::chrono::milliseconds(patience_ms));
+    std::vector<HttpWorker::Outcome> outcomes;
+    while (auto outcome = worker().takeOutcome()) outcomes.push_back(std::move(*outcome));
+    std::ranges::sort(outcomes, {}, &HttpWorker::Outcome::id);
+    for (const auto& outcome : outcomes) Loop::runEvent([&] { complete(outcome); });
+}
+
+}  // namespace gorvane

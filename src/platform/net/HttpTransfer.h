@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "platform/net/Http.h"
+
+namespace gorvane {
+
+/// One exchange as libcurl sees it.
+class HttpTransfer {
+public:
+    /// With a form it is a POST.
+    HttpTransfer(const std::string& url, const std::optional<std::string>& form, CURLSH* cookies);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    CURL* handle() const { return handle_.get(); }
+    HttpResult finish(CURLcode code);
+
+private:
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* body);
+
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), &curl_easy_cleanup};
+    std::string body_;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,93 @@
+#include "platform/net/HttpWorker.h"
+
+#include <utility>
+
+namespace gorvane {
+
+HttpWorker::HttpWorker(void (*on_outcome)()) : on_outcome_(on_outcome) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    cookies_ = curl_share_init();
+    curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+}
+
+HttpWorker::~HttpWorker() {
+    thread_.request_stop();
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    for (const auto& [handle, running] : running_) curl_multi_remove_handle(multi_, handle);
+    running_.clear();
+    curl_multi_cleanup(multi_);
+    curl_share_cleanup(cookies_);
+    curl_global_cleanup();
+}
+
+void HttpWorker::start(Job job) {
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    curl_multi_wakeup(multi_);
+}
+
+std::optional<HttpWorker::Outcome> HttpWorker::takeOutcome() {
+    const std::lock_guard lock(mutex_);
+    if (outcomes_.empty()) return std::nullopt;
+    Outcome outcome = std::move(outcomes_.front());
+    outcomes_.pop_front();
+    return outcome;
+}
+
+void HttpWorker::awaitOutcomes(std::size_t count, std::chrono::milliseconds patience) {
+    std::unique_lock lock(mutex_);
+    outcome_ready_.wait_for(lock, patience, [&] { return outcomes_.size() >= count; });
+}
+
+void HttpWorker::run(const std::stop_token& stop) {
+    constexpr int LONGEST_SLEEP_MS = 3'600'000;
+    while (!stop.stop_requested()) {
+        beginJobs();
+        int unfinished = 0;
+        curl_multi_perform(multi_, &unfinished);
+        collectFinished();
+        curl_multi_poll(multi_, nullptr, 0, unfinished > 0 ? 1000 : LONGEST_SLEEP_MS, nullptr);
+    }
+}
+
+void HttpWorker::beginJobs() {
+    std::unique_lock lock(mutex_);
+    const std::vector<Job> jobs = std::exchange(jobs_, {});
+    lock.unlock();
+
+    for (const Job& job : jobs) {
+        auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, cookies_);
+        CURL* handle = transfer->handle();
+        if (curl_multi_add_handle(multi_, handle) == CURLM_OK) {
+            running_[handle] = {job.id, std::move(transfer)};
+        } else {
+            report({job.id, transfer->finish(CURLE_FAILED_INIT)});
+        }
+    }
+}
+
+void HttpWorker::collectFinished() {
+    int remaining = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &remaining)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        const CURLcode code = message->data.result;
+        const Running finished = std::move(running_.extract(message->easy_handle).mapped());
+        curl_multi_remove_handle(multi_, finished.transfer->handle());
+        report({finished.id, finished.transfer->finish(code)});
+    }
+}
+
+void HttpWorker::report(Outcome outcome) {
+    {
+        const std::lock_guard lock(mutex_);
+        outcomes_.push_back(std::move(outcome));
+    }
+    outcome_ready_.notify_all();
+    on_outcome_();
+}
+
+}  // namespace gorvane

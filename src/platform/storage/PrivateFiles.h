@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gorvane {
+
+/// The application's own folder, which only its owner may read. Paths are relative and cannot lead out of it.
+class PrivateFiles {
+public:
+    enum class Durability {
+        /// May be lost in a power cut, as a cache may.
+        cached,
+        /// On the disk when the write returns.
+        flushed,
+    };
+
+    /// Until a folder is set, no file exists and nothing is kept.
+    static void setFolder(std::string folder);
+    static bool hasFolder();
+    /// The place for this application in the user's data folder.
+    static std::string usersFolder();
+
+    static bool exists(const std::string& path);
+    static std::optional<std::string> read(const std::string& path);
+
+    /// Makes the folders on the path and replaces the file in one step. False when that failed.
+    static bool write(const std::string& path, std::string_view bytes, Durability durability = Durability::cached);
+
+    /// Renames a damaged file to a name that is free, and gives that name.
+    static std::optional<std::string> setAside(const std::string& path);
+};
+
+}  // namespace gorvane

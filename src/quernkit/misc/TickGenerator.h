@@ -1,0 +1,17 @@
+#pragma once
+
+#include "quernkit/data/Updater.h"
+
+namespace gorvane {
+
+/// The one-second beat that all countdowns share. It starts with the first registration and never stops.
+class TickGenerator : private Updater {
+public:
+    static void register_(Callback<> callback);
+    static void unregister(const Callback<>& callback);
+
+private:
+    TickGenerator();
+};
+
+}  // namespace gorvane

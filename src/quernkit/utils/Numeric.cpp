@@ -1,0 +1,27 @@
+#include "quernkit/utils/Numeric.h"
+
+#include <cmath>
+
+#include "platform/base/Random.h"
+#include "platform/base/Strings.h"
+
+namespace gorvane {
+
+int Numeric::random(int min, int max) {
+    return min + toInt(Random::next() * (1.0 + max - min));
+}
+
+std::string Numeric::commaInt(double value) {
+    std::string text = toText(toInt(value));
+    const int first_digit = text.starts_with('-') ? 1 : 0;
+    for (int at = static_cast<int>(text.size()) - 3; at > first_digit; at -= 3) text.insert(at, ",");
+    return text;
+}
+
+std::string Numeric::commaIntPoint(double value) {
+    // Lifts a value that lies a hair below a tenth onto it.
+    const double lifted = std::abs(value) + 0.001;
+    return cat(value <= -0.1 ? "-" : "", commaInt(lifted), ".", toInt(std::fmod(lifted * 10, 10)));
+}
+
+}  // namespace gorvane
