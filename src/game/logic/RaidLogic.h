@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/common/manager/RemainTimer.h"
+#include "game/common/data/RemainTimer.h"
 #include "quernkit/data/Updater.h"
 
 namespace gorvane {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/common/manager/RemainTimer.h"
+#include "game/common/data/RemainTimer.h"
 #include "platform/data/Xml.h"
 #include "quernkit/data/Updater.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/common/manager/RemainTimer.h"
+#include "game/common/data/RemainTimer.h"
 #include "quernkit/data/Bean.h"
 
 namespace gorvane {

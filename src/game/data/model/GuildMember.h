@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/common/manager/RemainTimer.h"
+#include "game/common/data/RemainTimer.h"
 #include "quernkit/data/Bean.h"
 
 namespace gorvane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/manager/RemainTimer.h"
+#include "game/common/data/RemainTimer.h"
 #include "quernkit/data/Bean.h"
 
 namespace gorvane {
