@@ -35,6 +35,13 @@ void Bean::setData(const Xml& element) {
     }
 }
 
+void Bean::copyNodes(const Bean& other) {
+    for (size_t i = 0; i < node_list.size(); ++i) {
+        const Node& source = other.node_list.at(i);
+        std::visit([&]<class T>(T* field) { *field = *std::get<T*>(source.field); }, node_list[i].field);
+    }
+}
+
 int Bean::declareNode(const char* name, int* field) {
     node_list.push_back({name, field});
     return 0;

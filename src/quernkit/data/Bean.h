@@ -24,6 +24,9 @@ protected:
     double declareNode(const char* name, double* field);
     std::string declareNode(const char* name, std::string* field);
 
+    /// Copies the declared fields of another record of the same class.
+    void copyNodes(const Bean& other);
+
 private:
     struct Node {
         const char* name;

@@ -1,0 +1,54 @@
+#include "game/data/define/ConstString.h"
+
+#include <array>
+#include <ctime>
+
+#include "game/data/Lookup.h"
+#include "platform/base/Resources.h"
+#include "platform/base/Strings.h"
+
+namespace gorvane {
+namespace {
+
+/// A file that the operator may replace; a missing one is empty.
+std::string operatorText(std::string_view file) {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    std::string text = readFile(applicationPath(cat("resource/data/", file))).value_or("");
+    if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
+    return validUtf8(text);
+}
+
+}  // namespace
+
+const WordPattern& ConstString::restrict_word() {
+    static const WordPattern pattern = WordPattern::fromLines(operatorText("improper-words.txt"));
+    return pattern;
+}
+
+const WordPattern& ConstString::restrict_nick() {
+    static const WordPattern pattern({"운영자", "GM", "켈마르크", "고르반", "제우스", "포세이돈", "하데스"});
+    return pattern;
+}
+
+std::string ConstString::agreement1() {
+    return operatorText("privacy-policy.txt");
+}
+
+std::string ConstString::agreement2() {
+    return operatorText("terms-of-service.txt");
+}
+
+std::uint32_t ConstString::getGradeColor(int grade) {
+    return nthOf(grade, {0xD0D0D0, 0xFFFFFF, 0x09E022, 0x6DB9FF, 0xDE6DFF, 0xFF6A47, 0xFFFF01});
+}
+
+std::string ConstString::getFormattedTime(double epoch_seconds) {
+    constexpr double LATEST = 1e13;
+    if (!(epoch_seconds > -LATEST && epoch_seconds < LATEST)) return {};
+
+    const auto moment = static_cast<std::time_t>(epoch_seconds);
+    std::array<char, 32> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), "%Y/%m/%d (%H:%M)", std::localtime(&moment))};
+}
+
+}  // namespace gorvane
