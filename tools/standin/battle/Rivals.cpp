@@ -26,6 +26,13 @@ std::vector<Hero> heroesOfLevel(int level, int god, int variety) {
     return heroes;
 }
 
+Row rivalNamed(const std::string& name) {
+    for (const Row& rival : World::rows("rival")) {
+        if (rival.text("name") == name) return rival;
+    }
+    return {};
+}
+
 std::vector<Hero> rivalHeroes(const Row& rival) {
     return heroesOfLevel(rival.integer("level"), rival.integer("god"), rival.id());
 }

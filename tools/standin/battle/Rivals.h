@@ -7,6 +7,8 @@ namespace standin {
 
 /// The heroes in army slots 1 and up that suit a player level. The same arguments give the same heroes.
 std::vector<Hero> heroesOfLevel(int level, int god, int variety);
+/// A false row when nobody has that name.
+Row rivalNamed(const std::string& name);
 /// The first is the rival's portrait.
 std::vector<Hero> rivalHeroes(const Row& rival);
 /// Its place by territory, the player counted in.

@@ -20,6 +20,17 @@ void addPageGroups(Site& site) {
     GROUP(addHeroPages);
 
     // Equipment, the shop, guilds and other players.
+    GROUP(addEquipPages);
+    GROUP(addSummonPages);
+    GROUP(addShopPages);
+    GROUP(addStorePages);
+    GROUP(addGuildPages);
+    GROUP(addGuildMemberPages);
+    GROUP(addRankingPages);
+    GROUP(addMailPages);
+    GROUP(addChatPages);
+    GROUP(addAttendancePages);
+    GROUP(addReferralPages);
 
     // Combat.
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "standin/core/Context.h"
+
+/// What summons, mixes and letters share when they hand out heroes and equipment.
+namespace standin {
+
+int randomEquipModel(Context& ctx, int grade);
+bool hasRoomForHeroes(const State& state, int count = 1);
+/// Worn pieces take no room.
+bool hasRoomForEquip(const State& state);
+
+}  // namespace standin
