@@ -83,7 +83,8 @@ void serve(Context& ctx) {
     } else {
         chatter(ctx, chat);
         if (ctx.has("msg")) {
-            chat.say(ctx.integer("type") == 1 ? ownGuild(ctx).id : 0, ctx.player.name, ctx.text("msg"), "Normal", ctx.now);
+            chat.say(ctx.integer("type") == 1 ? ownGuild(ctx).id : 0, ctx.player.name, ctx.text("msg"), "Normal",
+                     ctx.now);
         }
         writeLines(ctx, chat);
     }

@@ -110,7 +110,8 @@ Guild seededGuild(Context& ctx, const Row& row) {
     guild.password = row.text("password");
     if (row.has("max_member")) guild.max_member = row.integer("max_member");
     guild.create_at = std::floor(ctx.now) - row.integer("days_old") * 86400;
-    for (const auto& [grade, name] : {std::pair{MASTER, "master"}, {STAFF, "staff"}, {MEMBER, "members"}, {NEWCOMER, "new"}}) {
+    for (const auto& [grade, name] :
+         {std::pair{MASTER, "master"}, {STAFF, "staff"}, {MEMBER, "members"}, {NEWCOMER, "new"}}) {
         for (const std::string& id : split(row.text(name), ' ')) {
             // Half of them have a trade to offer from the start.
             guild.members.push_back({.id = toInt(id), .grade = grade, .offer_at = ctx.now + toInt(id) % 2 * 300});

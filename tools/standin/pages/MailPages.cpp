@@ -1,7 +1,7 @@
+#include "standin/battle/Rivals.h"
 #include "standin/pages/Page.h"
 #include "standin/social/Armoury.h"
 #include "standin/social/Mailbox.h"
-#include "standin/battle/Rivals.h"
 
 namespace standin {
 namespace {
@@ -30,7 +30,8 @@ Xml writeMail(Xml parent, const Mail& mail) {
     return parent.add("mail", {{"id", mail.id}, {"title", mail.title}, {"sender", mail.sender}})
         .set({{"summary", summaryOf(mail.body)}, {"mail_at", mail.sent_at}, {"is_read", mail.read}})
         .set({{"reward", shownReward(mail.reward)}, {"reward_etc", rewardName(mail.reward)}})
-        .set({{"reward_type", !mail.reward.empty()}, {"is_reward", !mail.reward.empty()}, {"get_reward", mail.claimed}});
+        .set(
+            {{"reward_type", !mail.reward.empty()}, {"is_reward", !mail.reward.empty()}, {"get_reward", mail.claimed}});
 }
 
 bool hasRoomFor(const State& state, const Mail& mail) {

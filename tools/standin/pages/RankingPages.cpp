@@ -1,6 +1,6 @@
+#include "standin/battle/Rivals.h"
 #include "standin/pages/Page.h"
 #include "standin/social/Guilds.h"
-#include "standin/battle/Rivals.h"
 
 namespace standin {
 namespace {

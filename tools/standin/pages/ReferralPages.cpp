@@ -1,7 +1,7 @@
+#include "standin/battle/Rivals.h"
 #include "standin/pages/Page.h"
 #include "standin/social/Mailbox.h"
 #include "standin/social/Referrals.h"
-#include "standin/battle/Rivals.h"
 
 namespace standin {
 namespace {
@@ -41,7 +41,8 @@ void nameReferrer(Context& ctx) {
 
 void claim(Context& ctx) {
     const std::vector<Row>& milestones = World::rows("milestone");
-    const auto milestone = std::ranges::find(milestones, ctx.text("name"), [](const Row& row) { return row.text("name"); });
+    const auto milestone =
+        std::ranges::find(milestones, ctx.text("name"), [](const Row& row) { return row.text("name"); });
     Referrals& referrals = ctx.section<Referrals>();
     require(milestone != milestones.end() && progressOf(referrals, *milestone) != NOT_EARNED, "invalid_event_reward");
     require(referrals.claimed.insert(ctx.text("name")).second, "already_get_reward");

@@ -13,7 +13,8 @@ constexpr int BONUS_POINTS = 5;
 void offerList(Context& ctx) {
     const Xml list = ctx.answer.add("gamble_model_list");
     for (const Row& offer : World::rows("offer")) {
-        list.add("gamble_model", {{"available", 1}}).copy(offer, {"id", "idx", "name", "image", "type", "cost", "count"});
+        list.add("gamble_model", {{"available", 1}})
+            .copy(offer, {"id", "idx", "name", "image", "type", "cost", "count"});
     }
 }
 

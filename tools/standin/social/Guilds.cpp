@@ -1,7 +1,7 @@
 #include "standin/social/Guilds.h"
 
-#include "standin/core/Rules.h"
 #include "standin/battle/Rivals.h"
+#include "standin/core/Rules.h"
 
 namespace standin {
 namespace {

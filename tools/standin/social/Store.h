@@ -1,8 +1,8 @@
 #pragma once
 
-#include "standin/core/State.h"
-
 #include <set>
+
+#include "standin/core/State.h"
 
 namespace standin {
 
@@ -10,8 +10,8 @@ namespace standin {
 struct Store {
     static constexpr const char* KEY = "store";
 
-    bool korean = false;              ///< the last login was the Korean edition's, whose prices differ
-    std::set<std::string> redeemed;   ///< purchase tokens already credited
+    bool korean = false;             ///< the last login was the Korean edition's, whose prices differ
+    std::set<std::string> redeemed;  ///< purchase tokens already credited
     int pending_chocolate = 0;
     int gift_day = 0;  ///< the last day that brought the login gift
 
