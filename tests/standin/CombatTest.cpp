@@ -29,7 +29,8 @@ double replay(Node answer, std::set<std::string>& types) {
     const auto slot = [](Node army) { return number(army, "side") * 10 + number(army, "idx"); };
     std::map<int, Figures> armies;
     for (Node army : answer.child("start_list")) {
-        armies[slot(army)] = {number(army, "amount"), number(army, "amount"), bonus(army, "b_atk"), bonus(army, "b_def")};
+        armies[slot(army)] = {number(army, "amount"), number(army, "amount"), bonus(army, "b_atk"),
+                              bonus(army, "b_def")};
     }
     int frames = 70;
     for (Node log : answer.child("log_list")) {
@@ -37,13 +38,17 @@ double replay(Node answer, std::set<std::string>& types) {
         const std::string type = log.attribute("type").value(), name = log.attribute("name").value();
         types.insert(type);
         frames += at("delay") == -1 ? WAITS.at(type) : at("delay");
-        if (type == "forward") { EXPECT_FALSE(armies.at(at("s_side") * 10 + at("s_idx")).dead); }
+        if (type == "forward") {
+            EXPECT_FALSE(armies.at(at("s_side") * 10 + at("s_idx")).dead);
+        }
         if (at("t_idx") == 0) continue;
         Figures& army = armies.at(at("t_side") * 10 + at("t_idx"));
         EXPECT_FALSE(army.dead) << type;
-        if (type == "white" || type == "damage" || type == "poison") army.amount = std::max(0, army.amount - at("value"));
+        if (type == "white" || type == "damage" || type == "poison")
+            army.amount = std::max(0, army.amount - at("value"));
         if (type.ends_with("heal")) army.amount = std::min(army.full, army.amount + at("value"));
-        if (type == "buff") (name[0] == 'a' ? army.atk : army.def) += name.ends_with("inc") ? at("value") : -at("value");
+        if (type == "buff")
+            (name[0] == 'a' ? army.atk : army.def) += name.ends_with("inc") ? at("value") : -at("value");
         army.dead = type == "dead";
     }
     int enemies = 0;
@@ -61,10 +66,8 @@ TEST(StandinCombat, LogsUseEveryEntryTypeAndAgreeWithTheirEnd) {
     Visitor visitor;
     visitor.server.patchState(R"({"player": {"ap": 9999, "dungeon": 120}})");
     std::vector<std::string> pages = {"raid/doBattle"};
-    for (int level = 1; level <= 120; level += 3) pages.push_back("dungeon/doBattle?level=" + std::to_string(level));
-    const Node login = visitor.login;
-    pages.push_back("battle/doBattle?target=" + firstRival(visitor.get("battle/BattleList")) +
-                    "&aid_player=" + visitor.server.state("/guilds/list/" + std::to_string(number(login, "guild/id") - 1) + "/members/0/id"));
+    for (int level = 30; level <= 120; level += 2) pages.push_back("dungeon/doBattle?level=" + std::to_string(level));
+    pages.push_back("battle/doBattle?target=" + firstRival(visitor.get("battle/BattleList")) + "&aid_player=119");
 
     std::set<std::string> types, results;
     for (const std::string& page : pages) {
@@ -80,13 +83,16 @@ TEST(StandinCombat, LogsUseEveryEntryTypeAndAgreeWithTheirEnd) {
 TEST(StandinCombat, ANewPlayerWinsTheFirstFights) {
     for (const std::string god : {"1", "2", "3"}) {
         Visitor visitor("new");
-        visitor.get("auth/doRegister?name=Pupil&god=" + god);
+        visitor.get("auth/doRegister?name=Pupil&god_type=" + god);
         visitor.server.patchState(R"({"player": {"deploy": [0, 0, 0, 0]}})");
         EXPECT_EQ(visitor.refusal("dungeon/doBattle?level=1"), "need_deploy_unit");
         visitor.server.patchState(R"({"player": {"deploy": [)" + visitor.server.state("/heroes/0/id") + ", 0, 0, 0]}}");
 
         EXPECT_EQ(visitor.refusal("dungeon/doBattle?level=2"), "invalid_level");
-        EXPECT_EQ(text(visitor.get("dungeon/doBattle?level=1"), "battle_result"), "Win");
+        const Node first = visitor.get("dungeon/doBattle?level=1");
+        std::set<std::string> types;
+        EXPECT_EQ(text(first, "battle_result"), "Win");
+        EXPECT_NEAR(replay(first, types), 30, 10);
         EXPECT_EQ(visitor.saved("/player/dungeon"), 1);
         const std::string npc = text(visitor.get("battle/BattleList"), "battle_player_list/battle_player/id");
         EXPECT_EQ(text(visitor.get("battle/doNpcBattle?target=" + npc), "battle_result"), "Win");
@@ -125,7 +131,8 @@ TEST(StandinCombat, TheRaidGoesThroughItsPhasesAndItsBossCanFall) {
         visitor.get("raid/doBuyRp?type=2");
     }
     EXPECT_EQ(text(visitor.get("raid/RaidInfo"), "raid/event/hp"), "0");
-    EXPECT_EQ(text(visitor.get("raid/RankList?page=-1"), "player_list/battle_player/id"), visitor.server.state("/player/id"));
+    EXPECT_EQ(text(visitor.get("raid/RankList?page=-1"), "player_list/battle_player/id"),
+              visitor.server.state("/player/id"));
 }
 
 TEST(StandinCombat, AnArenaRunPaysOnceASeason) {

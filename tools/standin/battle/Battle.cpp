@@ -10,6 +10,7 @@ namespace {
 constexpr int SHORTEST_FRAMES = 18 * 24;  // the playback's opening adds some three seconds
 constexpr int LONGEST_FRAMES = 35 * 24;
 constexpr int PACE_ATTEMPTS = 12;
+constexpr double SLOWEST_PACE = 0.02;  // a rout is over quickly, not drawn out with pinpricks
 constexpr int FULL_CHARGE = 100;
 constexpr int ROUNDS_BEFORE_FRENZY = 20;
 constexpr int BONUS_STEP = 1500;
@@ -38,7 +39,8 @@ Battle::Battle(std::vector<Army> armies, std::optional<Army> supporter, unsigned
         fight();
         const int length = frames();
         if (length == 0 || (length >= SHORTEST_FRAMES && length <= LONGEST_FRAMES)) break;
-        pace_ *= length / ((SHORTEST_FRAMES + LONGEST_FRAMES) / 2.0);
+        if (length < SHORTEST_FRAMES && pace_ == SLOWEST_PACE) break;
+        pace_ = std::max(SLOWEST_PACE, pace_ * length / ((SHORTEST_FRAMES + LONGEST_FRAMES) / 2.0));
     }
 }
 

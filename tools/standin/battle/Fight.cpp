@@ -1,10 +1,14 @@
 #include "standin/battle/Fight.h"
 
 #include <cmath>
+#include <utility>
 
 #include "standin/battle/Rivals.h"
 #include "standin/battle/Targets.h"
-#include "standin/pages/Page.h"
+#include "standin/core/Quests.h"
+#include "standin/core/Rules.h"
+#include "standin/core/Text.h"
+#include "standin/core/Writers.h"
 
 namespace standin {
 namespace {
@@ -77,7 +81,8 @@ void writeArmies(Context& ctx, const Battle& battle, const std::vector<Company>&
                            })->hero;
         const Row troop = World::get("troop", hero.model().integer("unit"));
         const Xml out = writeArmy(start, army);
-        out.add("unit", {{"level", army.side == 1 ? ctx.town.research.at(troop.id() - 1) : 1}}).copy(troop, {"id", "image"});
+        out.add("unit", {{"level", army.side == 1 ? ctx.town.research.at(troop.id() - 1) : 1}})
+            .copy(troop, {"id", "image"});
         writeHero(out, hero);
         if (army.side == 1) revive.add("object", {{"idx", army.slot}, {"amount", army.troops}});
     }

@@ -1,6 +1,7 @@
 #include "standin/battle/Rivals.h"
 
 #include "standin/core/Rules.h"
+#include "standin/social/Guilds.h"
 
 namespace standin {
 namespace {
@@ -11,6 +12,10 @@ int fighterModel(int grade, int god, int variety) {
         if (row.integer("grade") == grade && row.integer("god") == god && !row.has("type")) ids.push_back(row.id());
     }
     return ids.at(variety % ids.size());
+}
+
+std::string tagOf(const Guild* guild) {
+    return guild ? guild->shortcut : "";
 }
 
 }  // namespace
@@ -44,6 +49,24 @@ int rivalRank(const Context& ctx, const Row& rival) {
            static_cast<int>(std::ranges::count_if(World::rows("rival"), ahead));
 }
 
+std::vector<int> rivalsNear(Context& ctx, int count) {
+    constexpr size_t NEIGHBOURS = 16;
+    std::vector<Row> near = World::rows("rival");
+    std::ranges::stable_sort(near, {}, [&](const Row& it) { return std::abs(it.integer("level") - ctx.player.level); });
+    near.resize(NEIGHBOURS);
+    std::vector<int> ids;
+    while (std::ssize(ids) < count) {
+        const auto drawn = near.begin() + ctx.random(0, static_cast<int>(near.size()) - 1);
+        ids.push_back(drawn->id());
+        near.erase(drawn);
+    }
+    return ids;
+}
+
+std::string guildTagOf(Context& ctx, int rival_id) {
+    return tagOf(guildOfRival(ctx, rival_id));
+}
+
 Xml writeLineup(Xml out, const std::vector<Hero>& heroes) {
     int slot = 0;
     for (const Hero& hero : heroes) {
@@ -55,7 +78,7 @@ Xml writeLineup(Xml out, const std::vector<Hero>& heroes) {
 
 Xml writeRival(Context& ctx, Xml parent, const Row& rival) {
     const Xml out = parent.add("battle_player").copy(rival, {"id", "name", "level", "god", "territory"});
-    out.set("rank", rivalRank(ctx, rival));
+    out.set({{"rank", rivalRank(ctx, rival)}, {"guild_name", guildTagOf(ctx, rival.id())}});
     return writeLineup(out, rivalHeroes(rival));
 }
 
@@ -63,6 +86,7 @@ Xml writeSelf(Context& ctx, Xml parent) {
     const Player& player = ctx.player;
     const Xml out = parent.add("battle_player", {{"id", player.id}, {"name", player.name}, {"level", player.level}});
     out.set({{"god", player.god}, {"territory", player.territory}, {"rank", playerRank(player)}});
+    out.set("guild_name", tagOf(findGuild(ctx, ctx.section<Guilds>().own_id)));
     std::vector<Hero> heroes;
     for (int slot = 1; slot <= 4; ++slot) {
         if (const Hero* hero = deployedHero(ctx, slot)) heroes.push_back(*hero);

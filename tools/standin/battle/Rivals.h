@@ -13,6 +13,10 @@ Row rivalNamed(const std::string& name);
 std::vector<Hero> rivalHeroes(const Row& rival);
 /// Its place by territory, the player counted in.
 int rivalRank(const Context& ctx, const Row& rival);
+/// The ids of different rivals, drawn from those closest to the player's level.
+std::vector<int> rivalsNear(Context& ctx, int count);
+/// Its guild's short name; empty without a guild.
+std::string guildTagOf(Context& ctx, int rival_id);
 
 /// Sets `image` and the `deploy_` fields of a `battle_player`.
 Xml writeLineup(Xml out, const std::vector<Hero>& heroes);

@@ -87,7 +87,8 @@ War& currentWar(Context& ctx) {
     while (!war.over() && war.attacked_at + ATTACK_SECONDS <= std::min(ctx.now, war.end_at)) letRivalAttack(ctx, war);
     if (!war.over() && ctx.now >= war.end_at) conclude(ctx, war, war.end_at);
     const WarSide& own = war.sides[ownSide(ctx)];
-    if (own.guild_id != ctx.section<Guilds>().own_id || !std::ranges::count(own.warriors, ctx.player.id, &Warrior::id)) {
+    if (own.guild_id != ctx.section<Guilds>().own_id ||
+        !std::ranges::count(own.warriors, ctx.player.id, &Warrior::id)) {
         war = {};
     }
     return war;

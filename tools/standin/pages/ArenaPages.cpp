@@ -68,7 +68,7 @@ void writeRun(Context& ctx) {
     for (const int id : arena.offered) {
         const Row rival = World::get("rival", id), leader = rivalHeroes(rival).front().model();
         out.child("list")
-            .add("data", {{"image_god", leader.integer("god")}, {"guild_name", guildNameOf(ctx, id)}})
+            .add("data", {{"image_god", leader.integer("god")}, {"guild_name", guildTagOf(ctx, id)}})
             .copy(rival, {"name", "level"})
             .copy(leader, {"image"});
     }
@@ -126,7 +126,8 @@ void addToPlayer(Context& ctx, Xml player) {
     const Arena& arena = currentArena(ctx);
     const bool open = isOpen(ctx, arena);
     const double start = arena.opened_at + (open ? 0 : CYCLE_SECONDS), end = start + OPEN_SECONDS;
-    const Xml out = player.add("arena", {{"name", "Season " + std::to_string(arena.season + !open)}, {"state", arena.state}});
+    const Xml out =
+        player.add("arena", {{"name", "Season " + std::to_string(arena.season + !open)}, {"state", arena.state}});
     out.set({{"start_at", static_cast<int64_t>(start)}, {"end_at", static_cast<int64_t>(end)}});
     out.set({{"next", ctx.secondsUntil(start)}, {"arena_end_remain", open ? ctx.secondsUntil(end) : 0}});
     if (open) out.set("on", 1);

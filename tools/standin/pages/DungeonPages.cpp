@@ -97,11 +97,13 @@ EventProgress& eventProgress(Context& ctx) {
 
 void writeEventPlayer(Context& ctx) {
     const EventProgress& own = eventProgress(ctx);
-    ctx.answer.add("event_player", {{"coin", own.coin}, {"acc_coin", own.acc_coin}, {"last_dungeon", own.last_dungeon}});
+    ctx.answer.add("event_player",
+                   {{"coin", own.coin}, {"acc_coin", own.acc_coin}, {"last_dungeon", own.last_dungeon}});
 }
 
 Scoreboard scoreboard(Context& ctx) {
-    return {eventProgress(ctx).acc_coin, [](const Row& rival) { return 5 * (rival.integer("level") + rival.id() * 7 % 19); }};
+    return {eventProgress(ctx).acc_coin,
+            [](const Row& rival) { return 5 * (rival.integer("level") + rival.id() * 7 % 19); }};
 }
 
 void eventInfo(Context& ctx) {
@@ -141,7 +143,9 @@ void seed(Context& ctx, bool veteran) {
 
 void addDungeonPages(Site& site) {
     site.on_seed.push_back(seed);
-    site.on_user_login.push_back([](Context& ctx) { ctx.answer.add("event", {{"remain", 7 * 86400}}).copy(runningEvent()); });
+    site.on_user_login.push_back([](Context& ctx) {
+        ctx.answer.add("event", {{"remain", 7 * 86400}}).copy(runningEvent());
+    });
     site.openPage("model/DungeonModelList", {}, [](Context& ctx) { writeStages(ctx, "stage", labyrinthStage); });
     site.openPage("model/DungeonEventModel", {}, [](Context& ctx) { writeStages(ctx, "event_stage", eventStage); });
     site.page("dungeon/doBattle", {"level"}, labyrinthBattle);

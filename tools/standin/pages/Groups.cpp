@@ -33,6 +33,11 @@ void addPageGroups(Site& site) {
     GROUP(addReferralPages);
 
     // Combat.
+    GROUP(addBattlePages);
+    GROUP(addDungeonPages);
+    GROUP(addRaidPages);
+    GROUP(addArenaPages);
+    GROUP(addWarPages);
 }
 
 }  // namespace standin

@@ -70,7 +70,8 @@ void battle(Context& ctx) {
     raid.hits.push_back({ctx.player.id, outcome.damage, ctx.now});
     raid.coin += coins;
     raid.rest_until = ctx.now + REST_SECONDS;
-    ctx.answer.add("raid", {{"damage", outcome.damage}, {"total_damage", raid.pointsOf(ctx.player.id)}, {"coin", coins}});
+    ctx.answer.add("raid",
+                   {{"damage", outcome.damage}, {"total_damage", raid.pointsOf(ctx.player.id)}, {"coin", coins}});
     writeRaider(ctx);
     finishFight(ctx);
 }

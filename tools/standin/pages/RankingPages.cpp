@@ -15,16 +15,12 @@ bool isShown(Context& ctx, int rank) {
     return (rank - 1) / ROWS_A_PAGE + 1 == shownPage(ctx);
 }
 
-void tag(Xml row, const Guild* guild) {
-    row.set("guild_name", guild ? guild->shortcut : "");
-}
-
 void playerRanking(Context& ctx) {
     const Xml list = ctx.answer.set("page", shownPage(ctx)).add("player_list");
     for (const Row& rival : World::rows("rival")) {
-        if (isShown(ctx, rivalRank(ctx, rival))) tag(writeRival(ctx, list, rival), guildOfRival(ctx, rival.id()));
+        if (isShown(ctx, rivalRank(ctx, rival))) writeRival(ctx, list, rival);
     }
-    if (isShown(ctx, playerRank(ctx.player))) tag(writeSelf(ctx, list), findGuild(ctx, ctx.section<Guilds>().own_id));
+    if (isShown(ctx, playerRank(ctx.player))) writeSelf(ctx, list);
 }
 
 void guildRanking(Context& ctx) {

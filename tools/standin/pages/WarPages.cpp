@@ -25,7 +25,8 @@ bool mayDeclare(Context& ctx) {
 
 std::vector<const Guild*> otherGuilds(Context& ctx) {
     std::vector<const Guild*> guilds = rankedGuilds(ctx);
-    std::erase_if(guilds, [&](const Guild* it) { return it->id == ctx.section<Guilds>().own_id || it->members.empty(); });
+    std::erase_if(guilds,
+                  [&](const Guild* it) { return it->id == ctx.section<Guilds>().own_id || it->members.empty(); });
     return guilds;
 }
 
@@ -69,7 +70,8 @@ std::string ownReward(Context& ctx, War& war) {
         for (const Warrior& warrior : side.warriors) place += warrior.point > own.point;
     }
     const auto& table = World::rows("war_reward");
-    const auto row = std::find_if(table.begin(), table.end() - 1, [&](const Row& it) { return place <= it.integer("last_place"); });
+    const auto row =
+        std::find_if(table.begin(), table.end() - 1, [&](const Row& it) { return place <= it.integer("last_place"); });
     return "H0*" + std::to_string(row->integer("medal") * (war.winner == ownSide(ctx) ? 2 : 1));
 }
 
@@ -90,7 +92,9 @@ void writeAttacks(Context& ctx, War& war, size_t most) {
         const WarAttack& attack = war.log[id - 1];
         const Warrior &from = *war.find(attack.attacker), &to = *war.find(attack.defender);
         list.add("war_battle", {{"id", id}, {"battle_id", id}, {"direction", attack.side + 1}})
-            .set({{"result", attack.left == 0}, {"left_amount", attack.left}, {"create_at", static_cast<int64_t>(attack.time)}})
+            .set({{"result", attack.left == 0},
+                  {"left_amount", attack.left},
+                  {"create_at", static_cast<int64_t>(attack.time)}})
             .set({{"src_id", from.id}, {"src_name", from.name}, {"src_level", from.level}})
             .set({{"target_id", to.id}, {"target_name", to.name}, {"target_level", to.level}});
     }
@@ -205,7 +209,8 @@ void catchUp(Context& ctx) {
 
 void addWarPages(Site& site) {
     site.on_request.push_back(catchUp);
-    site.on_device_login.push_back([](Context& ctx) { ctx.answer.set("guildwar_time", "Any time; a war lasts 7 minutes"); });
+    site.on_device_login.push_back(
+        [](Context& ctx) { ctx.answer.set("guildwar_time", "Any time; a war lasts 7 minutes"); });
     site.openPage("model/WarRewardModelList", {}, rewardTable);
     site.page("war/GuildWarStatus", {"guild_id"}, status);
     site.page("war/WarData", {}, warData);
