@@ -4,6 +4,8 @@
 
 namespace gorvane {
 
+class CommandLine;
+
 /// What the command line says.
 struct LaunchOptions {
     /// The root address under which "game/" and "resource/" lie.
@@ -19,6 +21,9 @@ struct LaunchOptions {
     std::string data_dir;
     /// A file of settings that replace the shipped ones, if any.
     std::string config;
+
+    /// Has the command line fill in these options when it is parsed.
+    void addTo(CommandLine& command_line);
 };
 
 }  // namespace gorvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace gorvane {
+
+/// The advertising service's view of the player. Its offers are each a `Placement`.
+class OfferWall {
+public:
+    struct Options {
+        bool enable_logging = false;
+    };
+
+    static void connect(const std::string& sdk_key, Options options);
+    static bool connected();
+
+    static void setUserId(const std::string& id);
+    static void setUserLevel(int level);
+    static void setCohortVariable(int index, const std::string& value);
+    static void trackPurchase(const std::string& product_id, const std::string& currency, double price);
+};
+
+}  // namespace gorvane

@@ -1,0 +1,23 @@
+#include "platform/services/Placement.h"
+
+#include "platform/loop/Loop.h"
+#include "platform/services/OfferWall.h"
+#include "platform/services/Services.h"
+
+namespace gorvane {
+
+void Placement::requestContent() {
+    Loop::post([self = shared_from_this()] { self->answerRequest(); });
+}
+
+void Placement::answerRequest() {
+    if (!OfferWall::connected()) return listener_.onRequestFailure(*this, "Offers are not available on this device.");
+    listener_.onRequestSuccess(*this);
+    listener_.onContentReady(*this);
+}
+
+void Placement::showContent() {
+    Services::record().placements_shown.push_back(name_);
+}
+
+}  // namespace gorvane
