@@ -16,11 +16,11 @@ namespace gorvane {
 class DungeonBase;
 class EventModel;
 class GambleModel;
-class InitData;
 class PlayerRaid;
 class RaidBase;
 class WarBase;
 class WarPlayer;
+struct InitData;
 
 /// The store of the run: the reference tables, the player with their heroes and equipment, and the opponent lists.
 /// Logic classes write their answers into it; everything reads it. Every lookup gives null for a miss.

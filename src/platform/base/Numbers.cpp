@@ -42,7 +42,9 @@ double toReal(std::string_view text) {
 }
 
 std::string toFixed(double value, int decimals) {
-    return write(value, std::chars_format::fixed, decimals);
+    // A value exactly half way, such as 12.25 at one decimal, rounds away from zero and not to the even digit.
+    const bool half_way = std::abs(std::fmod(std::ldexp(value, decimals + 1), 2)) == 1;
+    return write(half_way ? std::nextafter(value, 2 * value) : value, std::chars_format::fixed, decimals);
 }
 
 std::string toPlain(double value) {

@@ -1,11 +1,9 @@
 #include "game/data/define/ConstString.h"
 
-#include <array>
-#include <ctime>
-
 #include "game/data/Lookup.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Strings.h"
+#include "quernkit/utils/DateTime.h"
 
 namespace gorvane {
 namespace {
@@ -16,6 +14,10 @@ std::string operatorText(std::string_view file) {
     std::string text = readFile(applicationPath(cat("resource/data/", file))).value_or("");
     if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
     return validUtf8(text);
+}
+
+std::string twoDigits(int number) {
+    return cat(number < 10 ? "0" : "", number);
 }
 
 }  // namespace
@@ -43,12 +45,9 @@ std::uint32_t ConstString::getGradeColor(int grade) {
 }
 
 std::string ConstString::getFormattedTime(double epoch_seconds) {
-    constexpr double LATEST = 1e13;
-    if (!(epoch_seconds > -LATEST && epoch_seconds < LATEST)) return {};
-
-    const auto moment = static_cast<std::time_t>(epoch_seconds);
-    std::array<char, 32> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), "%Y/%m/%d (%H:%M)", std::localtime(&moment))};
+    const DateTime::Local at = DateTime::local(epoch_seconds * 1000);
+    return cat(at.year, "/", twoDigits(at.month), "/", twoDigits(at.day), " (", twoDigits(at.hour), ":",
+               twoDigits(at.minute), ")");
 }
 
 }  // namespace gorvane
