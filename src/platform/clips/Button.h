@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/clips/Clip.h"
+
+namespace gorvane {
+
+/// A group that takes touches all over its bounds, at least as large as a finger, and shows that it is pressed or
+/// disabled. A disabled one swallows its taps.
+class Button : public Clip {
+public:
+    Button(const Blueprint& blueprint, bool enabled) : Clip(blueprint), enabled(enabled) {}
+
+    bool enabled;
+    bool pressed = false;
+
+    void collectContent(Scene& scene, const Placement& placement) const override;
+
+protected:
+    DisplayObject* hitContent(Point local) override;
+};
+
+}  // namespace gorvane

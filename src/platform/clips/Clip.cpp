@@ -1,0 +1,150 @@
+#include "platform/clips/Clip.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/clips/Blueprint.h"
+#include "platform/clips/Button.h"
+#include "platform/clips/Gauge.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/text/InputField.h"
+
+namespace gorvane {
+
+Clip::Clip(std::string_view class_name) : Clip(ClipLibrary::blueprint(class_name)) {
+    touchable = blueprint_.touchable.value_or(true);
+    clip_rect = blueprint_.clip_rect;
+}
+
+Clip::Clip(const Blueprint& blueprint)
+    : blueprint_(blueprint), parts_(blueprint.children.size()), playing_(blueprint.autoplay) {
+    showFrame(1);
+}
+
+const std::string& Clip::className() const {
+    return blueprint_.name;
+}
+
+DisplayObject* Clip::find(std::string_view path) {
+    DisplayObject* found = this;
+    while (found != nullptr && !path.empty()) {
+        const std::string_view name = path.substr(0, path.find('/'));
+        path.remove_prefix(std::min(name.size() + 1, path.size()));
+        DisplayObject* in_this_frame = findBelow(*found, name, false);
+        found = in_this_frame != nullptr ? in_this_frame : findBelow(*found, name, true);
+    }
+    return found;
+}
+
+DisplayObject* Clip::findBelow(DisplayObject& root, std::string_view name, bool in_other_frames) {
+    std::vector<DisplayObject*> queue{&root};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        auto* container = dynamic_cast<Container*>(queue[next]);
+        if (container == nullptr) continue;
+        if (auto* clip = in_other_frames ? dynamic_cast<Clip*>(container) : nullptr) {
+            for (std::size_t i = 0; i < clip->parts_.size(); ++i) {
+                if (clip->blueprint_.children[i].holds(name)) clip->part(i);
+            }
+        }
+        for (const DisplayPtr& child : container->children()) {
+            if (child->off_frame_ && !in_other_frames) continue;
+            if (child->name == name) return child.get();
+            queue.push_back(child.get());
+        }
+    }
+    return nullptr;
+}
+
+void Clip::failToFind(std::string_view path) const {
+    throw std::runtime_error(cat("The clip ", className(), " has no part \"", path, "\" of the kind asked for"));
+}
+
+// clang-format off
+Clip& Clip::clip(std::string_view path) { return child<Clip>(path); }
+TextField& Clip::text(std::string_view path) { return child<TextField>(path); }
+InputField& Clip::input(std::string_view path) { return child<InputField>(path); }
+Gauge& Clip::gauge(std::string_view path) { return child<Gauge>(path); }
+Button& Clip::button(std::string_view path) { return child<Button>(path); }
+
+void Clip::show(std::string_view path, bool shown) { child(path).visible = shown; }
+void Clip::setFrame(std::string_view path, int frame) { clip(path).gotoAndStop(frame); }
+void Clip::setGauge(std::string_view path, double part, double whole) { gauge(path).setRatio(part, whole); }
+void Clip::setEnabled(std::string_view path, bool enabled) { button(path).enabled = enabled; }
+// clang-format on
+
+void Clip::listenForTaps(std::string_view path, Callback<> handler) {
+    DisplayObject& target = child(path);
+    target.touchable = true;
+    target.tapped.register_({this, [handler = std::move(handler)] { handler(); }});
+}
+
+void Clip::gotoAndStop(int frame) {
+    playing_ = false;
+    showFrame(frame);
+}
+
+void Clip::gotoAndPlay(int frame) {
+    playing_ = true;
+    showFrame(frame);
+}
+
+int Clip::totalFrames() const {
+    return blueprint_.frame_count;
+}
+
+void Clip::advance() {
+    const bool at_end = frame_ >= totalFrames();
+    if (at_end && (!blueprint_.loops || totalFrames() == 1)) playing_ = false;
+    if (!playing_) return;
+    showFrame(at_end ? 1 : frame_ + 1);
+    if (frame_entered.hasCallbacks()) Loop::runEvent([this] { frame_entered.update(); });
+}
+
+Rect Clip::bounds() const {
+    return blueprint_.box ? *blueprint_.box : Container::bounds();
+}
+
+void Clip::showFrame(int frame) {
+    const std::vector<Blueprint>& plans = blueprint_.children;
+    const bool has_other = std::ranges::any_of(plans, &Blueprint::in_other_frames);
+    frame_ = has_other || blueprint_.follows_parent ? frame : std::clamp(frame, 1, totalFrames());
+    const bool listed = std::ranges::any_of(plans, [this](const Blueprint& plan) { return plan.listsFrame(frame_); });
+
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        const Blueprint& plan = plans[i];
+        if (!plan.frames.empty() && !(plan.in_other_frames ? !listed : plan.listsFrame(frame_))) {
+            if (parts_[i]) parts_[i]->off_frame_ = true;
+            continue;
+        }
+        DisplayObject& object = part(i);
+        const bool entered = std::exchange(object.off_frame_, false);
+        for (const Blueprint::Track& track : plan.tracks) object.*track.property = track.valueAt(frame_);
+        if (plan.follows_parent) {
+            static_cast<Clip&>(object).showFrame(frame_);
+        } else if (auto* clip = entered ? dynamic_cast<Clip*>(&object) : nullptr; clip && clip->blueprint_.autoplay) {
+            clip->gotoAndPlay(1);
+        }
+    }
+}
+
+DisplayObject& Clip::part(std::size_t index) {
+    if (parts_[index]) return *parts_[index];
+    const Blueprint& plan = blueprint_.children[index];
+    const DisplayPtr made = parts_[index] = plan.instantiate();
+    made->off_frame_ = !plan.frames.empty();
+
+    auto beneath = children().rend();
+    for (std::size_t i = index; i > 0 && beneath == children().rend(); --i) {
+        if (parts_[i - 1]) beneath = std::find(children().rbegin(), children().rend(), parts_[i - 1]);
+    }
+    addChildAt(made, children().rend() - beneath);
+
+    if (!plan.mask.empty()) {
+        const auto mask = std::ranges::find(blueprint_.children, plan.mask, &Blueprint::name);
+        if (mask == blueprint_.children.end()) failToFind(plan.mask);
+        made->setMask(part(mask - blueprint_.children.begin()));
+    }
+    return *made;
+}
+
+}  // namespace gorvane

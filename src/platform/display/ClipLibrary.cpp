@@ -1,0 +1,108 @@
+#include "platform/display/ClipLibrary.h"
+
+#include <mutex>
+#include <stdexcept>
+
+#include "platform/base/Resources.h"
+#include "platform/clips/Blueprint.h"
+#include "platform/clips/Paints.h"
+
+namespace gorvane {
+namespace {
+
+struct Shelves {
+    /// The stand-in server paints its pictures from clips, on a thread of its own.
+    std::recursive_mutex mutex;
+    Definitions definitions;
+    std::map<std::string, Blueprint, std::less<>> blueprints;
+};
+
+/// Never destroyed, as every clip refers to its blueprint.
+Shelves& shelves() {
+    static Shelves& shelves = *new Shelves;
+    return shelves;
+}
+
+std::string (*translator_of_keys)(std::string_view) = nullptr;
+
+std::string_view withoutPackage(std::string_view name) {
+    return name.substr(name.rfind('.') + 1);
+}
+
+}  // namespace
+
+bool ClipLibrary::load(const std::string& path) {
+    const auto markup = readFile(path);
+    return markup && loadText(*markup);
+}
+
+bool ClipLibrary::loadText(std::string_view markup) {
+    const Xml library = Xml::parse(markup);
+    const std::lock_guard lock(shelves().mutex);
+    Definitions& all = shelves().definitions;
+    const std::pair<const char*, Definitions::Table*> kinds[] = {
+        {"clip", &all.clips}, {"define", &all.templates}, {"style", &all.styles}, {"color", &all.colors}, {"glyph", &all.glyphs}};
+    for (const auto& [tag, table] : kinds) {
+        for (const Xml& entry : library.children(tag)) table->emplace(entry.attribute("name"), entry);
+    }
+    return library.name() == "library";
+}
+
+ClipPtr ClipLibrary::make(std::string_view name) {
+    if (!has(name)) return nullptr;
+    const ClipClassEntry* entry = ClipClassEntry::find(withoutPackage(name));
+    return entry != nullptr ? entry->make_() : std::make_shared<Clip>(name);
+}
+
+bool ClipLibrary::has(std::string_view name) {
+    const std::lock_guard lock(shelves().mutex);
+    return shelves().definitions.clips.contains(withoutPackage(name));
+}
+
+std::vector<std::string> ClipLibrary::names() {
+    const std::lock_guard lock(shelves().mutex);
+    std::vector<std::string> names;
+    for (const auto& [name, source] : shelves().definitions.clips) names.push_back(name);
+    return names;
+}
+
+const Blueprint& ClipLibrary::blueprint(std::string_view name) {
+    auto& [mutex, definitions, blueprints] = shelves();
+    const std::lock_guard lock(mutex);
+    name = withoutPackage(name);
+    if (const auto ready = blueprints.find(name); ready != blueprints.end()) return ready->second;
+
+    const auto source = definitions.clips.find(name);
+    if (source == definitions.clips.end()) throw std::runtime_error(cat("There is no clip ", name));
+    try {
+        Blueprint blueprint = Blueprint::compile(Element::expand(source->second, definitions), definitions);
+        blueprint.follows_parent = false;
+        return blueprints.emplace(name, std::move(blueprint)).first->second;
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(cat("In the clip ", name, ": ", error.what()));
+    }
+}
+
+Color ClipLibrary::color(std::string_view text) {
+    const std::lock_guard lock(shelves().mutex);
+    return parseColor(text, shelves().definitions);
+}
+
+void ClipLibrary::setTranslator(std::string (*translator)(std::string_view)) {
+    translator_of_keys = translator;
+}
+
+std::string ClipLibrary::translate(const std::string& text) {
+    return text.starts_with("UI_") && translator_of_keys != nullptr ? translator_of_keys(text) : text;
+}
+
+ClipClassEntry::ClipClassEntry(std::string_view name, ClipPtr (*make)())
+    : next_(std::exchange(first_, this)), name_(name), make_(make) {}
+
+const ClipClassEntry* ClipClassEntry::find(std::string_view name) {
+    const ClipClassEntry* entry = first_;
+    while (entry != nullptr && entry->name_ != name) entry = entry->next_;
+    return entry;
+}
+
+}  // namespace gorvane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+
+namespace gorvane {
+
+/// A node with children, bottom to top. A child that is removed lives until the current event ends.
+class Container : public DisplayObject {
+public:
+    ~Container() override;
+
+    /// Puts the child on top, taking it from the parent it had.
+    void addChild(DisplayPtr child);
+    void addChildAt(DisplayPtr child, std::size_t index);
+    void removeChild(const DisplayObject& child);
+    void removeChildren();
+
+    /// Makes a child and puts it on top.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto child = std::make_shared<T>(std::forward<Args>(args)...);
+        addChild(child);
+        return *child;
+    }
+
+    const std::vector<DisplayPtr>& children() const { return children_; }
+
+    /// Around the children that are present.
+    Rect bounds() const override;
+    void collectContent(Scene& scene, const Placement& placement) const override;
+
+protected:
+    DisplayObject* hitContent(Point local) override;
+
+private:
+    std::vector<DisplayPtr> children_;
+};
+
+}  // namespace gorvane

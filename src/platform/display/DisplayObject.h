@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/Signal.h"
+#include "platform/render/Drawing.h"
+
+namespace gorvane {
+
+class Container;
+class DisplayObject;
+
+using DisplayPtr = std::shared_ptr<DisplayObject>;
+
+/// A touch on its way from the object under the finger up to the stage.
+struct TouchEvent {
+    /// On the stage.
+    Point point;
+    DisplayObject* target = nullptr;
+    bool stopped = false;
+
+    void stopPropagation() { stopped = true; }
+};
+
+using TouchSignal = Signal<TouchEvent&>;
+
+/// A node of the display tree. Its fields are simply set; the renderer finds what changed.
+class DisplayObject : public Lifetime, public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    virtual ~DisplayObject() = default;
+
+    std::string name;
+    double x = 0;
+    double y = 0;
+    double scale_x = 1;
+    double scale_y = 1;
+    /// In degrees, clockwise.
+    double rotation = 0;
+    /// A transparent object still takes touches; an invisible one does not.
+    double alpha = 1;
+    bool visible = true;
+    /// When false, touches pass through it and all its children.
+    bool touchable = true;
+    /// Only this part of it, in its own coordinates, is drawn and touched.
+    std::optional<Rect> clip_rect;
+
+    TouchSignal touch_down;
+    TouchSignal touch_move;
+    TouchSignal touch_up;
+    /// The finger came down on it and went up on it.
+    TouchSignal tapped;
+
+    void moveTo(double to_x, double to_y);
+    void setScale(double scale);
+
+    /// Its size in the parent's coordinates. Setting it scales the object, unless the object can be laid out anew.
+    double width() const { return boundsInParent().w; }
+    double height() const { return boundsInParent().h; }
+    virtual void setWidth(double width);
+    virtual void setHeight(double height);
+
+    /// In its own coordinates.
+    virtual Rect bounds() const = 0;
+    Rect boundsInParent() const { return matrix().apply(bounds()); }
+    Rect boundsOnStage() const { return stageMatrix().apply(bounds()); }
+
+    Matrix matrix() const;
+    Matrix stageMatrix() const;
+    Point localToStage(Point point = {}) const { return stageMatrix().apply(point); }
+    Point stageToLocal(Point point) const { return stageMatrix().inverted().apply(point); }
+
+    /// Clips drawing and touches to the bounds of a sibling, which is itself no longer drawn.
+    void setMask(DisplayObject& mask);
+
+    Container* parent() const { return parent_; }
+    void removeFromParent();
+    void bringToFront();
+    bool isInside(const DisplayObject& ancestor) const;
+
+    /// Visible, and part of its clip's current frame.
+    bool present() const { return visible && !off_frame_ && !is_mask_; }
+    /// On the stage and present, with all its parents.
+    bool shown() const;
+
+    /// Appends what it looks like to the scene.
+    void collect(Scene& scene, const Placement& parent) const;
+    /// The same without its own position, scale, alpha and visibility.
+    virtual void collectContent(Scene& scene, const Placement& placement) const = 0;
+    /// Where it stands and what its masks leave of it.
+    Placement place(const Placement& parent) const;
+
+    /// The topmost touchable object under a point in the parent's coordinates.
+    DisplayObject* hitTest(Point point);
+
+protected:
+    virtual DisplayObject* hitContent(Point local);
+
+    /// A scene key for one of the drawings that it shows.
+    std::uint64_t partKey(std::uint64_t part = 0) const { return serial_ << 24 | part; }
+
+private:
+    friend class Container;
+    friend class Clip;
+
+    std::uint64_t serial_;
+    Container* parent_ = nullptr;
+    DisplayPtr mask_;
+    bool is_mask_ = false;
+    bool off_frame_ = false;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/base/Signal.h"
+
+namespace gorvane {
+
+enum class Key { back, enter, backspace, erase, left, right, up, down, home, end };
+
+/// What the device tells the application. To end it, call `Loop::quit`.
+class Application {
+public:
+    static inline Signal<Key> key_down;
+    static inline Signal<Key> key_up;
+    static inline Signal<> activated;
+    static inline Signal<> deactivated;
+    static inline Signal<> exiting;
+
+    /// False in the headless player.
+    static bool hasWindow() { return has_window_; }
+
+private:
+    friend class Window;
+    static inline bool has_window_ = false;
+};
+
+}  // namespace gorvane

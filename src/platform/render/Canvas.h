@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include <cairo.h>
+
+#include "platform/render/Drawing.h"
+
+namespace gorvane {
+
+/// Premultiplied ARGB pixels and the means to paint on them. Internal to the platform layer.
+struct Canvas {
+    /// Starts transparent.
+    Canvas(int width, int height);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas();
+
+    /// The drawing mapped by `linear`, in pixels that cover `area` of the mapped plane.
+    static std::unique_ptr<Canvas> rasterise(const Drawing& drawing, const Matrix& linear, const Rect& area);
+
+    void transform(const Matrix& matrix) const;
+    Matrix matrix() const;
+    void clip(const Rect& rect) const;
+    void setPaint(const Paint& paint, const Rect& over, double alpha = 1) const;
+
+    /// Paints with vectors, uncached.
+    void paint(const Drawing& drawing, double alpha);
+    void paint(const SceneItem& item);
+    /// Paints a drawing through a colour matrix, at the resolution of the current transformation.
+    void paintFiltered(const Drawing& drawing, const ColorMatrix& filter, double alpha) const;
+
+    void filter(const ColorMatrix& matrix) const;
+    std::span<std::uint32_t> pixels() const;
+
+    int width;
+    int height;
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    /// What a drawing that is quick to paint multiplies its colours' alpha by.
+    double fade = 1;
+};
+
+/// Restores the canvas's transformation, clip and paint at the end of a scope.
+class SavedState {
+public:
+    explicit SavedState(const Canvas& canvas) : cr_(canvas.cr) { cairo_save(cr_); }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+    ~SavedState() { cairo_restore(cr_); }
+
+private:
+    cairo_t* cr_;
+};
+
+}  // namespace gorvane

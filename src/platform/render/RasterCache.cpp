@@ -1,0 +1,65 @@
+#include "platform/render/RasterCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Numbers.h"
+#include "platform/render/Hash.h"
+
+namespace gorvane {
+namespace {
+
+std::uint64_t keyOf(const SceneItem& item, const Matrix& m) {
+    const auto step = [](double value) { return toInt(std::round(value * 8192)); };
+    return Hash(item.drawing->hash(), item.tone, step(m.a), step(m.b), step(m.c), step(m.d)).value();
+}
+
+std::size_t bytesOf(const Raster& raster) {
+    constexpr std::size_t BOOKKEEPING = 2048;
+    return raster.canvas->pixels().size_bytes() + BOOKKEEPING;
+}
+
+/// The whole pixels inside the exact bounds, if every one of them is opaque.
+Rect opaquePartOf(const Raster& raster, const Rect& exact) {
+    const Rect inner = exact.grown(-0.999).roundedOut().intersected(raster.area);
+    if (inner.empty()) return {};
+    const auto pixels = raster.canvas->pixels();
+    for (int y = toInt(inner.y - raster.area.y); y < inner.bottom() - raster.area.y; ++y) {
+        const auto row = pixels.subspan(y * raster.canvas->width + toInt(inner.x - raster.area.x), toInt(inner.w));
+        if (std::ranges::any_of(row, [](std::uint32_t pixel) { return pixel < 0xFF000000; })) return {};
+    }
+    return inner;
+}
+
+}  // namespace
+
+const Raster* RasterCache::find(const SceneItem& item, const Matrix& linear) {
+    const auto found = by_key_.find(keyOf(item, linear));
+    if (found == by_key_.end()) return nullptr;
+    newest_first_.splice(newest_first_.begin(), newest_first_, found->second);
+    return &found->second->second;
+}
+
+const Raster& RasterCache::get(const SceneItem& item, const Matrix& linear) {
+    if (const Raster* cached = find(item, linear)) return *cached;
+
+    const Rect exact = linear.apply(item.drawing->bounds());
+    Raster raster{Canvas::rasterise(*item.drawing, linear, exact.roundedOut()), exact.roundedOut()};
+    if (item.tone != nullptr) raster.canvas->filter(*item.tone);
+    raster.opaque = opaquePartOf(raster, exact);
+
+    size_ += bytesOf(raster);
+    newest_first_.emplace_front(keyOf(item, linear), std::move(raster));
+    by_key_[newest_first_.front().first] = newest_first_.begin();
+    return newest_first_.front().second;
+}
+
+void RasterCache::trim() {
+    while (size_ > capacity_) {
+        size_ -= bytesOf(newest_first_.back().second);
+        by_key_.erase(newest_first_.back().first);
+        newest_first_.pop_back();
+    }
+}
+
+}  // namespace gorvane

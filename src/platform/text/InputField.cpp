@@ -1,0 +1,138 @@
+#include "platform/text/InputField.h"
+
+#include <algorithm>
+
+#include "platform/base/Strings.h"
+#include "platform/render/ShapeDrawing.h"
+#include "platform/text/TextDrawing.h"
+
+namespace gorvane {
+namespace {
+
+constexpr double CARET_WIDTH = 2;
+constexpr double PROMPT_ALPHA = 0.55;
+
+bool continuesCharacter(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+std::string dotsFor(std::string_view text) {
+    std::string dots;
+    for (const char byte : text) dots += continuesCharacter(byte) ? "" : "•";
+    return dots;
+}
+
+}  // namespace
+
+InputField::InputField(TextStyle style, double width, double height) : TextField(std::move(style), width, height) {
+    touchable = true;
+    touch_down.register_({this, [this](const TouchEvent& touch) { placeCaret(stageToLocal(touch.point)); }});
+}
+
+void InputField::setText(std::string text, TextKind /*kind*/) {
+    TextField::setText(validUtf8(text));
+    caret_ = source().size();
+    composition_.clear();
+    prompting_ = false;
+}
+
+void InputField::setPrompt(std::string prompt) {
+    setText(focused_ ? "" : std::move(prompt));
+    prompting_ = !focused_;
+}
+
+void InputField::setFocused(bool focused) {
+    if (!composition_.empty()) insert(std::string(composition_));
+    if (focused && prompting_) setText("");
+    focused_ = focused;
+    (focused ? focus_in : focus_out).update();
+}
+
+void InputField::insert(std::string_view text) {
+    std::string clean = validUtf8(text);
+    std::ranges::replace(clean, '\t', ' ');
+    if (!style().wrap) std::ranges::replace(clean, '\n', ' ');
+    std::erase_if(clean, [](unsigned char c) { return c < ' ' && c != '\n'; });
+    replace(caret_, caret_, utf16Prefix(clean, max_length - utf16Length(source())));
+}
+
+void InputField::compose(std::string_view text) {
+    composition_ = validUtf8(text);
+}
+
+void InputField::press(Key key) {
+    if (!composition_.empty()) return;  // the input method has the keys
+    const Rect caret = view().caret;
+    switch (key) {
+        case Key::backspace: return replace(stepFromCaret(-1), caret_, "");
+        case Key::erase: return replace(caret_, stepFromCaret(1), "");
+        case Key::enter: return insert(style().wrap ? "\n" : "");
+        case Key::up: return placeCaret({caret.x, caret.center().y - caret.h});
+        case Key::down: return placeCaret({caret.x, caret.center().y + caret.h});
+        case Key::left: caret_ = stepFromCaret(-1); break;
+        case Key::right: caret_ = stepFromCaret(1); break;
+        case Key::home: caret_ = 0; break;
+        case Key::end: caret_ = source().size(); break;
+        case Key::back: break;
+    }
+}
+
+Rect InputField::caretOnStage() const {
+    return stageMatrix().apply(view().caret);
+}
+
+void InputField::collectContent(Scene& scene, const Placement& placement) const {
+    const View now = view();
+    Placement inside = placement;
+    inside.clip = placement.clip.intersected(placement.matrix.apply(bounds()));
+    if (focused_) {
+        const auto caret = std::make_shared<ShapeDrawing>(Path::rectangle(now.caret), ShapeStyle{style().color});
+        addToScene(scene, caret, inside, partKey(1));
+    }
+    inside.matrix = placement.matrix * Matrix::translation(now.offset.x, now.offset.y);
+    inside.alpha *= prompting_ ? PROMPT_ALPHA : 1;
+    addToScene(scene, now.drawing, inside, partKey());
+}
+
+InputField::View InputField::view() const {
+    const auto as_shown = [this](const std::string& text) { return password && !prompting_ ? dotsFor(text) : text; };
+    RichText text{as_shown(source().substr(0, caret_))};
+    const std::size_t composition_begin = text.text.size();
+    text.text += as_shown(composition_);
+    const std::size_t caret_byte = text.text.size();
+    text.spans.push_back({.begin = composition_begin, .end = caret_byte, .underlined = true});
+    text.text += as_shown(source().substr(caret_));
+
+    // Unlike a label it never shrinks: it has no limit in the direction in which it scrolls.
+    const Rect box = bounds();
+    const bool lines = style().wrap;
+    View now{TextDrawing::make(text, style(), lines ? Point{box.w - CARET_WIDTH, 0} : Point{0, box.h})};
+    if (!lines) now.offset.x = style().align == Align::start ? 0 : style().align == Align::center ? box.w / 2 : box.w;
+    const Rect caret = now.drawing->caretAt(focused_ ? caret_byte : 0);
+    now.offset.x = std::clamp(now.offset.x, -caret.x, std::max(0.0, box.w - CARET_WIDTH) - caret.x);
+    if (lines) now.offset.y = std::min(0.0, box.h - caret.bottom());
+    now.caret = {caret.x + now.offset.x, caret.y + now.offset.y, CARET_WIDTH, caret.h};
+    return now;
+}
+
+void InputField::placeCaret(Point local) {
+    if (password || !composition_.empty()) return;
+    const View now = view();
+    caret_ = std::min(now.drawing->byteAt({local.x - now.offset.x, local.y - now.offset.y}), source().size());
+}
+
+std::size_t InputField::stepFromCaret(int direction) const {
+    const std::string& text = source();
+    if (caret_ == (direction < 0 ? 0 : text.size())) return caret_;
+    std::size_t at = caret_ + direction;
+    while (at > 0 && at < text.size() && continuesCharacter(text[at])) at += direction;
+    return at;
+}
+
+void InputField::replace(std::size_t begin, std::size_t end, const std::string& with) {
+    setText(std::string(source()).replace(begin, end - begin, with));
+    caret_ = begin + with.size();
+    if (end > begin || !with.empty()) changed.update();
+}
+
+}  // namespace gorvane

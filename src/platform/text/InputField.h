@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/loop/Application.h"
+#include "platform/text/TextField.h"
+
+namespace gorvane {
+
+/// Text that the player edits. A touch gives it the focus; it has several lines when its style wraps.
+class InputField : public TextField {
+public:
+    InputField(TextStyle style, double width, double height);
+
+    /// In UTF-16 units.
+    int max_length = 1000;
+    /// Shows a dot for each character.
+    bool password = false;
+
+    Signal<> focus_in;
+    Signal<> focus_out;
+    /// The player changed the text.
+    Signal<> changed;
+
+    void setText(std::string text, TextKind kind = TextKind::plain) override;
+
+    /// Shows a prompt or preset that is not the player's input: the first focus empties the field.
+    void setPrompt(std::string prompt);
+    /// What the player entered: "" while the prompt stands.
+    std::string entered() const { return prompting_ ? "" : text(); }
+
+    // For the stage and the window:
+    void setFocused(bool focused);
+    /// Typed or pasted text.
+    void insert(std::string_view text);
+    /// The input method's unfinished text, shown underlined at the caret.
+    void compose(std::string_view text);
+    void press(Key key);
+    Rect caretOnStage() const;
+
+    void collectContent(Scene& scene, const Placement& placement) const override;
+
+private:
+    /// The text as it is shown, scrolled so that the caret is in view.
+    struct View {
+        std::shared_ptr<const TextDrawing> drawing;
+        Point offset;
+        Rect caret;
+    };
+
+    View view() const;
+    void placeCaret(Point local);
+    std::size_t stepFromCaret(int direction) const;
+    void replace(std::size_t begin, std::size_t end, const std::string& with);
+
+    std::size_t caret_ = 0;
+    std::string composition_;
+    bool focused_ = false;
+    bool prompting_ = false;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,75 @@
+#include "platform/text/TextField.h"
+
+#include "platform/text/TextDrawing.h"
+
+namespace gorvane {
+namespace {
+
+RichText read(const std::string& source, TextKind kind) {
+    return kind == TextKind::html ? RichText::html(source) : RichText::plain(source);
+}
+
+}  // namespace
+
+TextField::TextField(TextStyle style, double width, double height) : style_(std::move(style)), box_{width, height} {
+    touchable = false;
+}
+
+void TextField::setText(std::string text, TextKind kind) {
+    if (text == source_ && kind == kind_) return;
+    source_ = std::move(text);
+    kind_ = kind;
+    drawing_.reset();
+}
+
+std::string TextField::text() const {
+    return read(source_, kind_).text;
+}
+
+void TextField::setStyle(TextStyle style) {
+    style_ = std::move(style);
+    drawing_.reset();
+}
+
+void TextField::setColor(Color color) {
+    if (std::exchange(style_.color, color) != color) drawing_.reset();
+}
+
+void TextField::setAlign(Align align) {
+    if (std::exchange(style_.align, align) != align) drawing_.reset();
+}
+
+double TextField::textWidth() const {
+    return drawing()->extent().w;
+}
+
+double TextField::textHeight() const {
+    return drawing()->extent().h;
+}
+
+bool TextField::clipped() const {
+    return drawing()->clipped();
+}
+
+void TextField::setWidth(double width) {
+    if (std::exchange(box_.x, width) != width) drawing_.reset();
+}
+
+void TextField::setHeight(double height) {
+    if (std::exchange(box_.y, height) != height) drawing_.reset();
+}
+
+Rect TextField::bounds() const {
+    return {0, 0, box_.x, style_.grow ? textHeight() : box_.y};
+}
+
+void TextField::collectContent(Scene& scene, const Placement& placement) const {
+    if (!source_.empty()) addToScene(scene, drawing(), placement, partKey());
+}
+
+const std::shared_ptr<const TextDrawing>& TextField::drawing() const {
+    if (!drawing_) drawing_ = TextDrawing::make(read(source_, kind_), style_, {box_.x, style_.grow ? 0 : box_.y});
+    return drawing_;
+}
+
+}  // namespace gorvane

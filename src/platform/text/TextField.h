@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/text/TextStyle.h"
+
+namespace gorvane {
+
+class TextDrawing;
+
+/// Plain text or simple HTML in a box at the origin. Touches pass through it unless it is made `touchable`.
+class TextField : public DisplayObject {
+public:
+    TextField(TextStyle style, double width, double height);
+
+    virtual void setText(std::string text, TextKind kind = TextKind::plain);
+    void setHtml(std::string html) { setText(std::move(html), TextKind::html); }
+    /// Without markup.
+    std::string text() const;
+
+    const TextStyle& style() const { return style_; }
+    void setStyle(TextStyle style);
+    void setColor(Color color);
+    void setAlign(Align align);
+
+    /// The size of the lines themselves.
+    double textWidth() const;
+    double textHeight() const;
+    /// True when the text is too long for the box even at its smallest size.
+    bool clipped() const;
+
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+    Rect bounds() const override;
+    void collectContent(Scene& scene, const Placement& placement) const override;
+
+protected:
+    const std::string& source() const { return source_; }
+
+private:
+    const std::shared_ptr<const TextDrawing>& drawing() const;
+
+    TextStyle style_;
+    Point box_;
+    std::string source_;
+    TextKind kind_ = TextKind::plain;
+    /// Laid out when first needed.
+    mutable std::shared_ptr<const TextDrawing> drawing_;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,208 @@
+#include "platform/window/Window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "platform/base/Strings.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/Application.h"
+#include "platform/loop/Loop.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/InputField.h"
+
+namespace gorvane {
+namespace {
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::enter;
+        case SDLK_BACKSPACE: return Key::backspace;
+        case SDLK_DELETE: return Key::erase;
+        case SDLK_LEFT: return Key::left;
+        case SDLK_RIGHT: return Key::right;
+        case SDLK_UP: return Key::up;
+        case SDLK_DOWN: return Key::down;
+        case SDLK_HOME: return Key::home;
+        case SDLK_END: return Key::end;
+        default: return std::nullopt;
+    }
+}
+
+SDL_Window* openWindow() {
+    // The stage is drawn in memory and only its changes are sent, so a GPU texture in between would only cost time.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_getenv("DISPLAY") != nullptr ? "0" : "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_Rect screen;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayUsableBounds(0, &screen) != 0) {
+        throw std::runtime_error("There is no display to open a window on.");
+    }
+
+    constexpr double SHARE_OF_SCREEN = 0.92;
+    const double scale = SHARE_OF_SCREEN * std::min(screen.w / Stage::WIDTH, screen.h / Stage::HEIGHT);
+    const int unit = std::max(20, toInt(scale * Stage::WIDTH / 9));
+    SDL_Window* window = SDL_CreateWindow("Gorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * unit, 16 * unit,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) throw std::runtime_error(cat("The window could not be opened: ", SDL_GetError(), "."));
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    return window;
+}
+
+void edit(const std::function<void(InputField&)>& change) {
+    if (InputField* field = Stage::focus()) Loop::runEvent([&] { change(*field); });
+}
+
+void fire(const Signal<>& signal) {
+    Loop::runEvent([&] { signal.update(); });
+}
+
+}  // namespace
+
+struct Window::State {
+    double realNow() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    int msToSleep() const {
+        const auto deadline = Loop::nextDeadline();
+        return deadline ? toInt(std::clamp(std::ceil(*deadline - realNow()), 0.0, 60'000.0)) : -1;
+    }
+
+    void handle(const SDL_Event& event) {
+        const bool left = event.button.button == SDL_BUTTON_LEFT;
+        switch (event.type) {
+            case SDL_QUIT: return Loop::quit();
+            case SDL_MOUSEBUTTONDOWN: return left ? Stage::press(onStage(event.button.x, event.button.y)) : void();
+            case SDL_MOUSEBUTTONUP: return left ? Stage::release(onStage(event.button.x, event.button.y)) : void();
+            case SDL_MOUSEMOTION: return Stage::move(onStage(event.motion.x, event.motion.y));
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: return handleKey(event.key);
+            case SDL_TEXTINPUT: return edit([&](InputField& field) { field.insert(event.text.text); });
+            case SDL_TEXTEDITING: return edit([&](InputField& field) { field.compose(event.edit.text); });
+            case SDL_WINDOWEVENT: return handleWindow(event.window.event);
+            default: return;
+        }
+    }
+
+    static void handleKey(const SDL_KeyboardEvent& event) {
+        const bool down = event.type == SDL_KEYDOWN;
+        if (down && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) {
+            const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+            return edit([&](InputField& field) { field.insert(text.get()); });
+        }
+        const auto key = keyOf(event.keysym.sym);
+        if (!key || (*key == Key::back && event.repeat != 0)) return;
+        if (down) edit([&](InputField& field) { field.press(*key); });
+        Loop::runEvent([&] { (down ? Application::key_down : Application::key_up).updateWithParam(*key); });
+    }
+
+    void handleWindow(int what) {
+        if (what == SDL_WINDOWEVENT_FOCUS_GAINED && !std::exchange(active, true)) fire(Application::activated);
+        if (what == SDL_WINDOWEVENT_FOCUS_LOST && std::exchange(active, false)) fire(Application::deactivated);
+        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) exposed = true;
+    }
+
+    Point onStage(int x, int y) const { return stage_to_window.inverted().apply(Point{1.0 * x, 1.0 * y}); }
+
+    /// Centres the whole stage in the window.
+    void fit(const SDL_Surface& surface) {
+        const double fitting = std::min(surface.w / Stage::WIDTH, surface.h / Stage::HEIGHT);
+        if (fitting != scale) renderer = std::make_unique<Renderer>(scale = fitting);
+        corner = {(surface.w - renderer->width()) / 2, (surface.h - renderer->height()) / 2};
+
+        int width_in_points = 0;
+        SDL_GetWindowSize(window, &width_in_points, nullptr);
+        stage_to_window = Matrix::scaling(1.0 * width_in_points / surface.w) * Matrix::translation(corner.x, corner.y) *
+                          Matrix::scaling(scale);
+    }
+
+    void present() {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface == nullptr || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) return;
+        fit(*surface);
+        const std::vector<Rect> damage = renderer->render(Stage::root());
+        if (std::exchange(exposed, false)) {
+            SDL_FillRect(surface, nullptr, 0);
+            copy({0, 0, 1.0 * renderer->width(), 1.0 * renderer->height()}, *surface);
+            SDL_UpdateWindowSurface(window);
+        } else if (!damage.empty()) {
+            std::vector<SDL_Rect> rects;
+            rects.reserve(damage.size());
+            for (const Rect& rect : damage) rects.push_back(copy(rect, *surface));
+            SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+        }
+    }
+
+    SDL_Rect copy(const Rect& from, const SDL_Surface& surface) const {
+        const SDL_Rect to{toInt(from.x) + corner.x, toInt(from.y) + corner.y, toInt(from.w), toInt(from.h)};
+        const std::uint32_t* source = &renderer->pixels()[toInt(from.y * renderer->width() + from.x)];
+        char* target = static_cast<char*>(surface.pixels) + toInt(to.y * surface.pitch + to.x * surface.format->BytesPerPixel);
+        SDL_ConvertPixels(to.w, to.h, SDL_PIXELFORMAT_RGB888, source, renderer->width() * 4, surface.format->format,
+                          target, surface.pitch);
+        return to;
+    }
+
+    /// The input method is on only while a field has the focus, and shows its candidates at the caret.
+    void followFocus() const {
+        const InputField* field = Stage::focus();
+        const bool typing = SDL_IsTextInputActive() == SDL_TRUE;
+        if (field == nullptr) return typing ? SDL_StopTextInput() : void();
+        if (!typing) SDL_StartTextInput();
+        const Rect caret = stage_to_window.apply(field->caretOnStage());
+        const SDL_Rect area{toInt(caret.x), toInt(caret.y), toInt(caret.w), toInt(caret.h)};
+        SDL_SetTextInputRect(&area);
+    }
+
+    SDL_Window* window = openWindow();
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::unique_ptr<Renderer> renderer;
+    double scale = 0;
+    SDL_Point corner{};
+    Matrix stage_to_window;
+    bool exposed = true;
+    bool active = true;
+};
+
+Window::Window() : state_(std::make_unique<State>()) {
+    Application::has_window_ = true;
+    Loop::setWaker([] {
+        SDL_Event wake{.type = SDL_USEREVENT};
+        SDL_PushEvent(&wake);
+    });
+}
+
+Window::~Window() {
+    Loop::setWaker({});
+    Application::has_window_ = false;
+    SDL_DestroyWindow(state_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::run() {
+    Loop::requestFrame();
+    while (!Loop::quitting()) {
+        try {
+            state_->present();
+        } catch (const std::exception& error) {
+            Loop::fault(error.what());
+        }
+        state_->followFocus();
+
+        SDL_Event event;
+        bool more = SDL_WaitEventTimeout(&event, state_->msToSleep()) != 0;
+        Loop::advanceTo(state_->realNow());
+        for (; more && !Loop::quitting(); more = SDL_PollEvent(&event) != 0) state_->handle(event);
+    }
+    fire(Application::exiting);
+}
+
+}  // namespace gorvane
