@@ -14,13 +14,12 @@
 namespace gorvane {
 namespace {
 
-constexpr std::pair<const char*, double DisplayObject::*> KEYED_PROPERTIES[] = {
-    {"x", &DisplayObject::x},
-    {"y", &DisplayObject::y},
-    {"scale_x", &DisplayObject::scale_x},
-    {"scale_y", &DisplayObject::scale_y},
-    {"rotation", &DisplayObject::rotation},
-    {"alpha", &DisplayObject::alpha}};
+constexpr std::pair<const char*, double DisplayObject::*> KEYED_PROPERTIES[] = {{"x", &DisplayObject::x},
+                                                                                {"y", &DisplayObject::y},
+                                                                                {"scale_x", &DisplayObject::scale_x},
+                                                                                {"scale_y", &DisplayObject::scale_y},
+                                                                                {"rotation", &DisplayObject::rotation},
+                                                                                {"alpha", &DisplayObject::alpha}};
 
 void refuseLeftovers(const Element& element) {
     if (element.attributes.empty()) return;
@@ -103,7 +102,8 @@ void readGroup(Blueprint& group, Element& element, const Definitions& definition
         }
     }
     const std::string play = element.text("play");
-    const bool own_timeline = element.attributes.contains("frames") || !play.empty() || (has_frames && !group.name.empty());
+    const bool own_timeline =
+        element.attributes.contains("frames") || !play.empty() || (has_frames && !group.name.empty());
     group.follows_parent = timed && !own_timeline;
     group.frame_count = std::max(1, toInt(element.number("frames", group.frame_count)));
     group.autoplay = !play.empty();

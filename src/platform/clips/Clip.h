@@ -61,6 +61,12 @@ public:
         listenForTaps(path, owned(std::move(handler)));
     }
 
+    /// Answers a signal in the same way, for as long as the screen lives.
+    template <class Function>
+    void listen(Signal<>& signal, Function handler) {
+        signal.register_(owned(std::move(handler)));
+    }
+
     /// Calls a method of this screen, a function or a lambda in that many frames, unless the screen is gone by then.
     template <class Function>
     Scheduled after(double frames, Function handler) {
@@ -83,7 +89,8 @@ public:
     /// The box that its file declares, or else the bounds of its children.
     Rect bounds() const override;
 
-private:
+protected:
+    /// A method of this screen, a function or a lambda, as a callback that lapses with the screen.
     template <class Function>
     Callback<> owned(Function function) {
         return {this, std::move(function)};
@@ -93,6 +100,7 @@ private:
         return {static_cast<Screen*>(this), method};
     }
 
+private:
     void listenForTaps(std::string_view path, Callback<> handler);
     [[noreturn]] void failToFind(std::string_view path) const;
     static DisplayObject* findBelow(DisplayObject& root, std::string_view name, bool in_other_frames);

@@ -28,7 +28,9 @@ public:
 
     /// Reading an attribute uses it up, so that those left over are known to be mistakes.
     std::optional<std::string> take(std::string_view name);
-    std::string text(std::string_view name, const std::string& otherwise = "") { return take(name).value_or(otherwise); }
+    std::string text(std::string_view name, const std::string& otherwise = "") {
+        return take(name).value_or(otherwise);
+    }
     double number(std::string_view name, double otherwise = 0);
     bool flag(std::string_view name, bool otherwise = false);
 };

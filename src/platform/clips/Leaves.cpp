@@ -65,7 +65,8 @@ private:
         const std::string name = e_.text("glyph");
         const auto glyph = definitions_.glyphs.find(name);
         if (glyph == definitions_.glyphs.end()) throw std::runtime_error(cat("no figure \"", name, "\""));
-        const Matrix centred = Matrix::scaling(e_.number("size", 48) / GRID) * Matrix::translation(-GRID / 2, -GRID / 2);
+        const Matrix centred =
+            Matrix::scaling(e_.number("size", 48) / GRID) * Matrix::translation(-GRID / 2, -GRID / 2);
         return shape(Path::parse(glyph->second.attribute("d")).transformed(centred),
                      {paint("tint"), paint("outline"), 2 * e_.number("line", 2), true});
     }

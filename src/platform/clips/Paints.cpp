@@ -14,7 +14,9 @@ Color parseColor(std::string_view text, const Definitions& definitions) {
         const double amount = toReal(text.substr(at + 1));
         if (std::isnan(amount)) throw std::runtime_error(cat("no colour \"", text, "\""));
         if (text[at] == '/') return {base.r, base.g, base.b, base.a * amount};
-        const auto shift = [&](double channel) { return std::lerp(channel, text[at] == '+' ? 1.0 : 0.0, amount / 100); };
+        const auto shift = [&](double channel) {
+            return std::lerp(channel, text[at] == '+' ? 1.0 : 0.0, amount / 100);
+        };
         return {shift(base.r), shift(base.g), shift(base.b), base.a};
     }
     if (const auto named = definitions.colors.find(text); named != definitions.colors.end()) {

@@ -40,8 +40,11 @@ bool ClipLibrary::loadText(std::string_view markup) {
     const Xml library = Xml::parse(markup);
     const std::lock_guard lock(shelves().mutex);
     Definitions& all = shelves().definitions;
-    const std::pair<const char*, Definitions::Table*> kinds[] = {
-        {"clip", &all.clips}, {"define", &all.templates}, {"style", &all.styles}, {"color", &all.colors}, {"glyph", &all.glyphs}};
+    const std::pair<const char*, Definitions::Table*> kinds[] = {{"clip", &all.clips},
+                                                                 {"define", &all.templates},
+                                                                 {"style", &all.styles},
+                                                                 {"color", &all.colors},
+                                                                 {"glyph", &all.glyphs}};
     for (const auto& [tag, table] : kinds) {
         for (const Xml& entry : library.children(tag)) table->emplace(entry.attribute("name"), entry);
     }

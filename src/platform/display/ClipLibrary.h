@@ -52,7 +52,8 @@ private:
 template <class T>
 class ClipClass : ClipClassEntry {
 public:
-    explicit ClipClass(std::string_view name) : ClipClassEntry(name, []() -> ClipPtr { return std::make_shared<T>(); }) {}
+    explicit ClipClass(std::string_view name)
+        : ClipClassEntry(name, []() -> ClipPtr { return std::make_shared<T>(); }) {}
 };
 
 }  // namespace gorvane

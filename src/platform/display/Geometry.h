@@ -22,7 +22,9 @@ struct Rect {
     Point center() const { return {x + w / 2, y + h / 2}; }
     bool empty() const { return !(w > 0 && h > 0); }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
-    bool contains(const Rect& r) const { return r.x >= x && r.y >= y && r.right() <= right() && r.bottom() <= bottom(); }
+    bool contains(const Rect& r) const {
+        return r.x >= x && r.y >= y && r.right() <= right() && r.bottom() <= bottom();
+    }
     bool touches(const Rect& r) const { return r.x < right() && x < r.right() && r.y < bottom() && y < r.bottom(); }
     Rect grown(double by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
     Rect united(const Rect& other) const;

@@ -10,8 +10,8 @@ cairo_pattern_t* gradientOver(const Rect& area, Paint::Direction direction) {
     if (direction == Paint::Direction::down) return cairo_pattern_create_linear(0, area.y, 0, area.bottom());
     if (direction == Paint::Direction::across) return cairo_pattern_create_linear(area.x, 0, area.right(), 0);
     cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    const cairo_matrix_t to_unit_circle{2 / area.w, 0, 0, 2 / area.h, -2 * area.center().x / area.w,
-                                        -2 * area.center().y / area.h};
+    const cairo_matrix_t to_unit_circle{
+        2 / area.w, 0, 0, 2 / area.h, -2 * area.center().x / area.w, -2 * area.center().y / area.h};
     cairo_pattern_set_matrix(pattern, &to_unit_circle);
     return pattern;
 }
@@ -24,7 +24,8 @@ std::uint32_t filtered(std::uint32_t pixel, const ColorMatrix& matrix) {
     const double b = (pixel & 255) * unmultiply;
     const auto row = [&](std::size_t i) {
         const double* weights = &matrix[5 * i];
-        return std::clamp(weights[0] * r + weights[1] * g + weights[2] * b + weights[3] * alpha + weights[4], 0.0, 255.0);
+        return std::clamp(weights[0] * r + weights[1] * g + weights[2] * b + weights[3] * alpha + weights[4], 0.0,
+                          255.0);
     };
     const double new_alpha = row(3);
     const auto byte = [&](double value) { return static_cast<std::uint32_t>(value * new_alpha / 255 + 0.5); };

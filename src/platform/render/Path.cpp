@@ -217,7 +217,8 @@ void Path::arcTo(Point radius, double degrees, bool large, bool clockwise, Point
     const double length = std::hypot(half.x, half.y);
     const double growth = std::max(1.0, length);
     half = {half.x / growth, half.y / growth};
-    const double away = std::sqrt(std::max(0.0, growth * growth / (length * length) - 1)) * (large == clockwise ? -1 : 1);
+    const double away =
+        std::sqrt(std::max(0.0, growth * growth / (length * length) - 1)) * (large == clockwise ? -1 : 1);
     const Point center{-half.y * away, half.x * away};
     const Point middle = between(pen_, to, 0.5);
     from_unit = Matrix::translation(middle.x, middle.y) * from_unit * Matrix::scaling(growth) *

@@ -18,10 +18,10 @@ constexpr double LARGEST_RASTER_IN_FRAMES = 2.5;
 constexpr std::size_t MOST_DAMAGE_RECTS = 12;
 
 enum class Method {
-    fill,      // a plain rectangle
-    copy,      // its raster, on whole pixels
-    stretch,   // a raster of another size, while the size keeps changing
-    vectors,   // painted anew
+    fill,     // a plain rectangle
+    copy,     // its raster, on whole pixels
+    stretch,  // a raster of another size, while the size keeps changing
+    vectors,  // painted anew
 };
 
 /// A scene item with what the renderer decided about it.
@@ -69,7 +69,8 @@ void addDamage(std::vector<Rect>& damage, Rect rect) {
 struct Renderer::State {
     explicit State(double scale)
         : scale(scale),
-          frame{0, 0, std::max(1.0, std::floor(Stage::WIDTH * scale)), std::max(1.0, std::floor(Stage::HEIGHT * scale))},
+          frame{0, 0, std::max(1.0, std::floor(Stage::WIDTH * scale)),
+                std::max(1.0, std::floor(Stage::HEIGHT * scale))},
           canvas(toInt(frame.w), toInt(frame.h)),
           cache(static_cast<std::size_t>(CACHE_IN_FRAMES * 4 * std::max(frame.w * frame.h, 500'000.0))) {}
 

@@ -50,8 +50,8 @@ SDL_Window* openWindow() {
     constexpr double SHARE_OF_SCREEN = 0.92;
     const double scale = SHARE_OF_SCREEN * std::min(screen.w / Stage::WIDTH, screen.h / Stage::HEIGHT);
     const int unit = std::max(20, toInt(scale * Stage::WIDTH / 9));
-    SDL_Window* window = SDL_CreateWindow("Gorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * unit, 16 * unit,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Gorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * unit,
+                                          16 * unit, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) throw std::runtime_error(cat("The window could not be opened: ", SDL_GetError(), "."));
     SDL_SetWindowMinimumSize(window, 180, 320);
     return window;
@@ -145,7 +145,8 @@ struct Window::State {
     SDL_Rect copy(const Rect& from, const SDL_Surface& surface) const {
         const SDL_Rect to{toInt(from.x) + corner.x, toInt(from.y) + corner.y, toInt(from.w), toInt(from.h)};
         const std::uint32_t* source = &renderer->pixels()[toInt(from.y * renderer->width() + from.x)];
-        char* target = static_cast<char*>(surface.pixels) + toInt(to.y * surface.pitch + to.x * surface.format->BytesPerPixel);
+        char* target =
+            static_cast<char*>(surface.pixels) + toInt(to.y * surface.pitch + to.x * surface.format->BytesPerPixel);
         SDL_ConvertPixels(to.w, to.h, SDL_PIXELFORMAT_RGB888, source, renderer->width() * 4, surface.format->format,
                           target, surface.pitch);
         return to;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/display/Page.h"
+
+namespace gorvane {
+
+/// The only way that pages come and go: one page a level, each made once and kept until it is destroyed.
+class PageControl {
+public:
+    static constexpr int LEVEL_BG = 1;
+    static constexpr int LEVEL_SUB = 2;
+    static constexpr int LEVEL_TOP = 3;
+    static constexpr int LEVEL_POP = 4;
+    static constexpr int LEVEL_POP_ADD = 5;
+    static constexpr int MAX_LEVEL = 5;
+
+    static void init(Container& layer);
+
+    /// A key without a row or a class loads nothing.
+    static void load(std::string_view key);
+    static void loadTownPage();
+    static void unload(Page& page);
+    static void unloadByKey(std::string_view key);
+    static void unloadByLevel(int level);
+    static void destroyPageByKey(std::string_view key);
+
+    /// The page made for that key, shown or not; null when there is none.
+    template <class T = Page>
+    static T* getPage(std::string_view key) {
+        return dynamic_cast<T*>(find(key));
+    }
+    static bool isShown(std::string_view key);
+    static Page* pageAt(int level);
+
+    /// Gives the back key to the highest page that takes it; false when none does.
+    static bool onBackButton();
+
+private:
+    static Page* find(std::string_view key);
+};
+
+}  // namespace gorvane
