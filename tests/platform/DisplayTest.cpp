@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/Random.h"
+#include "platform/clips/Button.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/InputField.h"
+#include "platform/text/RichText.h"
+#include "platform/tween/Tween.h"
+
+namespace gorvane {
+namespace {
+
+Clip& stageClip(std::string_view content) {
+    EXPECT_TRUE(ClipLibrary::loadText(cat("<library><clip name='Test'>", content, "</clip></library>")));
+    return Stage::root().add<Clip>("Test");
+}
+
+void frames(int count) {
+    Loop::advanceTo(Loop::now() + count * FRAME_MS);
+}
+
+void tap(Point point) {
+    Stage::press(point);
+    Stage::release(point);
+}
+
+std::uint32_t pixelAt(int x, int y) {
+    Renderer renderer(1);
+    renderer.render(Stage::root());
+    return renderer.pixels()[y * renderer.width() + x] & 0xFFFFFF;
+}
+
+TEST(Clip, FramesSwapChildrenAndKeysMoveThem) {
+    Clip& clip = stageClip(R"(
+        <frame n="1-2"><rect name="early" w="10" h="10"/></frame>
+        <frame n="3"><group><rect name="late" w="10" h="10"/></group></frame>
+        <group><rect name="mover" w="10" h="10"><key at="1" x="0"/><key at="5" x="100"/></rect></group>)");
+    EXPECT_EQ(clip.totalFrames(), 5);
+    EXPECT_FALSE(clip.child("late").shown());
+    Loop::runEvent([&] { clip.play(); });
+    frames(2);
+    EXPECT_TRUE(clip.child("late").shown());
+    EXPECT_FALSE(clip.child("early").shown());
+    EXPECT_EQ(clip.child("mover").x, 50);
+    frames(3);
+    EXPECT_EQ(clip.currentFrame(), 1);
+
+    clip.gotoAndStop(99);
+    frames(2);
+    EXPECT_EQ(clip.currentFrame(), 5);
+    EXPECT_FALSE(Loop::nextDeadline()) << "a still stage must let the loop sleep";
+}
+
+TEST(Clip, MistakesNameTheClip) {
+    ClipLibrary::loadText("<library><clip name='Typo'><rect w='1' h='1' fil='#000000'/></clip></library>");
+    const auto errorOf = [](const auto& attempt) -> std::string {
+        try {
+            attempt();
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(errorOf([] { ClipLibrary::make("Typo"); }), "In the clip Typo: <rect> has no attribute fil");
+    EXPECT_TRUE(errorOf([] { stageClip("").child("btn_ok"); }).starts_with("The clip Test has no part \"btn_ok\""));
+    EXPECT_EQ(ClipLibrary::make("game.display.effect.Nothing"), nullptr);
+}
+
+TEST(Touch, BubblesAndRespectsCoversMasksAndDisabledButtons) {
+    Clip& clip = stageClip(R"(
+        <rect name="window" w="100" h="50"/>
+        <button name="button" mask="window"><rect w="100" h="100"/></button>
+        <text text="label" w="100" h="50"/>
+        <rect name="cover" w="100" h="100" alpha="0" visible="false"/>)");
+    std::string heard;
+    clip.onTap("button", [&] { heard += "b"; });
+    clip.onTap("", [&] { heard += "c"; });
+    const auto tapped = [&](Point point) {
+        tap(point);
+        return std::exchange(heard, "");
+    };
+    EXPECT_EQ(tapped({10, 10}), "bc");
+    EXPECT_EQ(tapped({10, 60}), "");
+    clip.show("cover");
+    EXPECT_EQ(tapped({10, 10}), "c");
+    clip.child("cover").touchable = false;
+    clip.setEnabled("button", false);
+    EXPECT_EQ(tapped({10, 10}), "");
+    clip.setEnabled("button", true);
+    clip.child("button").tapped.register_([](TouchEvent& touch) { touch.stopPropagation(); });
+    EXPECT_EQ(tapped({10, 10}), "b");
+}
+
+TEST(Tween, ALaterTweenTakesOverOnlyItsOwnProperties) {
+    Box& box = Stage::root().add<Box>(10, 10);
+    int completed = 0;
+    Tween::to(box, 10).x(100).y(100).ease(Ease::linear).onComplete([&] { completed += 1; });
+    Tween::to(box, 10).alpha(0).onComplete([&] { completed += 100; });
+    frames(5);
+    Tween::to(box, 2).x(0).alpha(1).ease(Ease::linear);
+    frames(1);
+    EXPECT_EQ(box.x, 25);
+    frames(4);
+    EXPECT_EQ((Point{box.x, box.y}), (Point{0, 100}));
+    EXPECT_EQ(completed, 1);
+
+    Tween::from(box, 4).y(0).delay(2).onComplete([&] { completed += 100; });
+    EXPECT_EQ(box.y, 0);
+    box.removeFromParent();
+    frames(10);
+    EXPECT_EQ(completed, 1) << "a tween lapses with its target";
+}
+
+TEST(Renderer, RedrawingOnlyTheDamageGivesTheSamePictureAsDrawingAll) {
+    Clip& clip = stageClip(R"(
+        <rect w="720" h="1280" fill="#203040 #405060"/>
+        <repeat count="12"><group name="g{i}" x="{noise(i)*500}" y="{noise(i+20)*500}" crop="-50 -50 170 110">
+          <circle r="60" fill="#ff8800/0.6" stroke="#ffffff"/><rect w="90" h="30" fill="#0000ff/0.5"/>
+          <text name="t{i}" w="150" text="한글 text" outline="#ffffff"/>
+        </group></repeat>)");
+    Random::seed(7);
+    Renderer renderer(0.61);
+    for (int step = 0; step < 60; ++step) {
+        const int which = 1 + toInt(Random::next() * 12);
+        DisplayObject& part = clip.child(cat("g", which));
+        switch (step % 6) {
+            case 0: part.moveTo(Random::next() * 500, Random::next() * 500); break;
+            case 1: part.visible = !part.visible; break;
+            case 2: part.bringToFront(); break;
+            case 3: part.alpha = Random::next(); break;
+            case 4: part.scale_x = Random::next() * 4 - 2; break;
+            default: clip.setText(cat("t", which), step);
+        }
+        renderer.render(Stage::root());
+        frames(2);
+        renderer.render(Stage::root());
+        Renderer fresh(0.61);
+        fresh.render(Stage::root());
+        ASSERT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels())) << "step " << step;
+    }
+    EXPECT_TRUE(renderer.render(Stage::root()).empty());
+}
+
+TEST(Bitmap, FiltersEncodesAndRefusesBrokenPictures) {
+    BitmapData data(20, 20);
+    data.draw(Box(10, 10, {Color::rgb(0xC86400)}), Matrix::translation(10, 0));
+    data.applyFilter({0.3, 0.3, 0.3, 0, 0, 0.3, 0.3, 0.3, 0, 0, 0.3, 0.3, 0.3, 0, 0, 0, 0, 0, 1, 0});
+    Stage::root().add<Bitmap>(BitmapData::decode(data.encode(ImageFormat::png)));
+    EXPECT_EQ(pixelAt(15, 5), 0x5A5A5A);
+    EXPECT_EQ(pixelAt(5, 5), 0);
+
+    for (const ImageFormat format : {ImageFormat::png, ImageFormat::jpeg}) {
+        const std::string bytes = data.encode(format);
+        EXPECT_NE(BitmapData::decode(bytes), nullptr);
+        EXPECT_EQ(BitmapData::decode(bytes.substr(0, bytes.size() - 30)), nullptr);
+    }
+    EXPECT_EQ(BitmapData::decode("<html>"), nullptr);
+}
+
+TEST(Text, HtmlToleratesAnything) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"<font color='#FF0000'>a<b>b</font>c</b></b>", "abc"}, {"a<br/>b<BR>c\nd", "a\nb\nc\nd"},
+        {"1 < 2 & 3 <b", "1 < 2 & 3 <b"},                       {"<img src='x'>&#xD800;\xFF", "\uFFFD\uFFFD"},
+        {escapeHtml("<b>&'$2\""), "<b>&'$2\""}};
+    for (const auto& [html, text] : cases) EXPECT_EQ(RichText::html(html).text, text);
+}
+
+TEST(Text, ShrinksToFitBeforeItIsCut) {
+    TextField field({.size = 30}, 150, 40);
+    field.setText("Hall of Heroes");
+    EXPECT_LE(field.textWidth(), 150.01);
+    EXPECT_FALSE(field.clipped());
+    field.setText("The Hall of All the Heroes of Greece");
+    EXPECT_TRUE(field.clipped());
+    field.setStyle({.size = 30, .wrap = true, .grow = true});
+    EXPECT_GT(field.height(), 100);
+}
+
+TEST(Input, EditsByCharacterWithinItsLimit) {
+    InputField& field = stageClip("<input name='field' w='200' h='50' prompt='Name' max_length='4'/>").input("field");
+    EXPECT_EQ(field.entered(), "");
+    tap({10, 10});
+    ASSERT_EQ(Stage::focus(), &field);
+    field.compose("하");
+    field.press(Key::backspace);
+    field.insert("한");
+    field.insert("a\nbcdef");
+    EXPECT_EQ(field.entered(), "한a b");
+    field.press(Key::home);
+    field.press(Key::right);
+    field.press(Key::backspace);
+    field.compose("글");
+    tap({500, 500});
+    EXPECT_EQ(Stage::focus(), nullptr);
+    EXPECT_EQ(field.entered(), "글a b") << "leaving the field commits the composition";
+}
+
+}  // namespace
+}  // namespace gorvane
