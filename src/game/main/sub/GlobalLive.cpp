@@ -1,0 +1,61 @@
+#include "game/main/sub/GlobalLive.h"
+
+#include <stdexcept>
+
+//HOLD #include "game/GameMain.h"
+#include "game/Setting.h"
+#include "game/client/display/WebView.h"
+#include "game/client/plugin/Afreeca.h"
+#include "game/client/plugin/Google.h"
+#include "game/client/plugin/GooglePlayGames.h"
+#include "game/client/plugin/Tapjoy.h"
+#include "game/common/InterDevice.h"
+#include "game/main/StringTable.h"
+#include "platform/base/Resources.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Stage.h"
+#include "quernkit/localization/L.h"
+
+namespace gorvane {
+namespace {
+
+constexpr const char* PROVIDER = "global_googleplay";
+
+void loadOwnFiles() {
+    const std::string clips = applicationPath("resource/Main.lib");
+    if (!ClipLibrary::load(clips)) throw std::runtime_error(cat("The game's file ", clips, " is missing or damaged."));
+    ClipLibrary::setTranslator([](std::string_view key) { return L::g(key); });
+    Setting::load(applicationPath("resource/data/settings.json"));
+}
+
+}  // namespace
+
+GlobalLive::GlobalLive(const LaunchOptions& options) : Android(options) {
+    loadOwnFiles();
+    if (!options.config.empty()) Setting::load(options.config);
+
+    const std::string root = options.server.ends_with('/') ? options.server : options.server + "/";
+    init_data_.provider = options.provider.empty() ? PROVIDER : options.provider;
+    init_data_.xml_url = root + "game/";
+    init_data_.res_url = root + "resource/";
+    init_data_.pre_login_url = options.pre_login;
+
+    // There is no Korean table: "ko" takes its own paths through the code, with the English texts.
+    L::setL(options.lang, STRING_TABLE);
+
+    Tapjoy::init();
+    Google::init();
+    GooglePlayGames::init();
+    Afreeca::init(true);
+    start();
+}
+
+void GlobalLive::start() {
+    //HOLD GameMain& game = Stage::root().add<GameMain>();
+    WebView& web_view = Stage::root().add<WebView>();
+    InterDevice::call_webview.register_({&web_view, &WebView::show});
+    Stage::root().add<Clip>("DocumentCover").touchable = false;
+    //HOLD Loop::runEvent([&] { game.init(init_data_); });
+}
+
+}  // namespace gorvane

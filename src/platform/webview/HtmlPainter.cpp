@@ -1,0 +1,193 @@
+#include "platform/webview/HtmlPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/base/Numbers.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Path.h"
+
+namespace gorvane {
+namespace {
+
+Rect rectOf(const litehtml::position& box) {
+    return {1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height};
+}
+
+void setColor(const Canvas& canvas, litehtml::web_color color) {
+    cairo_set_source_rgba(canvas.cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
+}
+
+/// Adds to the current path a box with rounded corners, each of which is `inset` tighter than the radii say.
+void addBox(const Canvas& canvas, const Rect& box, const litehtml::border_radiuses& radii, double inset = 0) {
+    if (box.empty()) return;
+    constexpr double QUARTER_TURN = 1.5707963267948966;
+    const auto corner = [&](int quarter, int wanted, double x, double y) {
+        const double radius = std::clamp(wanted - inset, 0.0, std::min(box.w, box.h) / 2);
+        cairo_arc(canvas.cr, x + (x == box.x ? radius : -radius), y + (y == box.y ? radius : -radius), radius,
+                  quarter * QUARTER_TURN, (quarter + 1) * QUARTER_TURN);
+    };
+    cairo_new_sub_path(canvas.cr);
+    corner(0, radii.bottom_right_x, box.right(), box.bottom());
+    corner(1, radii.bottom_left_x, box.x, box.bottom());
+    corner(2, radii.top_left_x, box.x, box.y);
+    corner(3, radii.top_right_x, box.right(), box.y);
+    cairo_close_path(canvas.cr);
+}
+
+/// The box that lies the given share of the way through the borders.
+Rect within(const Rect& box, const litehtml::borders& borders, double share) {
+    const double left = share * borders.left.width, top = share * borders.top.width;
+    return {box.x + left, box.y + top, box.w - left - share * borders.right.width,
+            box.h - top - share * borders.bottom.width};
+}
+
+void fillBorder(const Canvas& canvas, const Rect& box, const litehtml::borders& borders, const litehtml::border& side) {
+    const auto edge = [&](double share) {
+        addBox(canvas, within(box, borders, share), borders.radius, share * side.width);
+    };
+    edge(0);
+    if (side.style == litehtml::border_style_double) {
+        edge(1.0 / 3);
+        edge(2.0 / 3);
+    }
+    edge(1);
+    cairo_set_fill_rule(canvas.cr, CAIRO_FILL_RULE_EVEN_ODD);
+    setColor(canvas, side.color);
+    cairo_fill(canvas.cr);
+}
+
+std::array<Point, 4> cornersOf(const Rect& box) {
+    return {{{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}};
+}
+
+}  // namespace
+
+void HtmlPainter::paint(litehtml::document& document, Canvas& canvas, const Rect& area) {
+    canvas_ = &canvas;
+    walk(document, area);
+    canvas_ = nullptr;
+}
+
+std::string HtmlPainter::read(litehtml::document& document, const Rect& area) {
+    walk(document, area);
+    return std::exchange(words_, "");
+}
+
+void HtmlPainter::walk(litehtml::document& document, const Rect& area) {
+    const litehtml::position clip(toInt(area.x), toInt(area.y), toInt(area.w), toInt(area.h));
+    document.draw(0, 0, 0, &clip);
+}
+
+HtmlPainter::Handle HtmlPainter::create_font(const char* families, int size, int weight, litehtml::font_style style,
+                                             unsigned decoration, litehtml::font_metrics* metrics) {
+    fonts_.emplace_back(families, size, weight, style == litehtml::fontStyleItalic, decoration);
+    if (metrics) *metrics = fonts_.back().metrics();
+    return fonts_.size();
+}
+
+int HtmlPainter::text_width(const char* text, Handle font) {
+    return font == 0 ? 0 : fonts_.at(font - 1).widthOf(text);
+}
+
+void HtmlPainter::transform_text(std::string& text, litehtml::text_transform transform) {
+    for (char& c : text) {
+        c = transform == litehtml::text_transform_lowercase ? g_ascii_tolower(c) : g_ascii_toupper(c);
+        if (transform == litehtml::text_transform_capitalize) break;
+    }
+}
+
+void HtmlPainter::get_image_size(const char* src, const char* base_url, litehtml::size& size) {
+    const DrawingPtr picture = pictureAt(src, base_url);
+    size.width = picture ? toInt(picture->bounds().w) : 0;
+    size.height = picture ? toInt(picture->bounds().h) : 0;
+}
+
+void HtmlPainter::draw_text(Handle, const char* text, Handle font, litehtml::web_color color,
+                            const litehtml::position& at) {
+    if (!canvas_) {
+        if (!words_.empty() && words_.back() != ' ') words_ += ' ';
+        if (*text != ' ') words_ += text;
+    } else if (font != 0) {
+        setColor(*canvas_, color);
+        fonts_.at(font - 1).draw(canvas_->cr, text, at.x, at.y);
+    }
+}
+
+void HtmlPainter::draw_list_marker(Handle, const litehtml::list_marker& marker) {
+    if (!canvas_) return;
+    const Rect box = rectOf(marker.pos);
+    (marker.marker_type == litehtml::list_style_type_square ? Path::rectangle(box) : Path::ellipse(box)).trace(*canvas_);
+    setColor(*canvas_, marker.color);
+    marker.marker_type == litehtml::list_style_type_circle ? cairo_stroke(canvas_->cr) : cairo_fill(canvas_->cr);
+}
+
+void HtmlPainter::draw_background(Handle, const litehtml::background_paint& background) {
+    if (!canvas_) return;
+    const SavedState saved(*canvas_);
+    // The root's background lies under the whole view, however short the page is.
+    if (!background.is_root) {
+        addBox(*canvas_, rectOf(background.border_box), background.border_radius);
+        cairo_clip(canvas_->cr);
+        canvas_->clip(rectOf(background.clip_box));
+    }
+    setColor(*canvas_, background.color);
+    cairo_paint(canvas_->cr);
+    if (background.image.empty()) return;
+    if (const auto picture = pictureAt(background.image.c_str(), background.baseurl.c_str())) {
+        drawPicture(*picture, background);
+    }
+}
+
+void HtmlPainter::drawPicture(const Drawing& picture, const litehtml::background_paint& background) const {
+    const Rect place = rectOf({background.position_x, background.position_y, background.image_size.width,
+                               background.image_size.height});
+    if (place.empty()) return;
+    const Rect& own = picture.bounds();
+    const auto repeat = background.repeat;
+    if (repeat == litehtml::background_repeat_repeat_x) canvas_->clip({-1e5, place.y, 2e5, place.h});
+    if (repeat == litehtml::background_repeat_repeat_y) canvas_->clip({place.x, -1e5, place.w, 2e6});
+    canvas_->transform({place.w / own.w, 0, 0, place.h / own.h, place.x, place.y});
+    if (repeat == litehtml::background_repeat_no_repeat) return picture.paint(*canvas_);
+
+    const auto tile = Canvas::rasterise(picture, {}, own);
+    cairo_set_source_surface(canvas_->cr, tile->surface, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(canvas_->cr), CAIRO_EXTEND_REPEAT);
+    cairo_paint(canvas_->cr);
+}
+
+void HtmlPainter::draw_borders(Handle, const litehtml::borders& borders, const litehtml::position& box, bool) {
+    if (!canvas_) return;
+    const std::array sides{borders.top, borders.right, borders.bottom, borders.left};
+    const Rect outer = rectOf(box);
+
+    // Each side is the whole ring, cut off where it meets its neighbours; the cuts reach in past the corners' curves.
+    const double across = std::max(1, borders.left.width + borders.right.width);
+    const double down = std::max(1, borders.top.width + borders.bottom.width);
+    const auto outside = cornersOf(outer);
+    const auto inside = cornersOf(within(outer, borders, std::min(outer.w / across, outer.h / down)));
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        if (sides[i].width <= 0 || sides[i].style <= litehtml::border_style_hidden) continue;
+        const SavedState saved(*canvas_);
+        const std::size_t next = (i + 1) % sides.size();
+        for (const Point& p : {outside[i], outside[next], inside[next], inside[i]}) cairo_line_to(canvas_->cr, p.x, p.y);
+        cairo_set_antialias(canvas_->cr, CAIRO_ANTIALIAS_NONE);
+        cairo_clip(canvas_->cr);
+        cairo_set_antialias(canvas_->cr, CAIRO_ANTIALIAS_DEFAULT);
+        fillBorder(*canvas_, outer, borders, sides[i]);
+    }
+}
+
+void HtmlPainter::set_clip(const litehtml::position& box, const litehtml::border_radiuses& radii, bool, bool) {
+    if (!canvas_) return;
+    cairo_save(canvas_->cr);
+    addBox(*canvas_, rectOf(box), radii);
+    cairo_clip(canvas_->cr);
+}
+
+void HtmlPainter::del_clip() {
+    if (canvas_) cairo_restore(canvas_->cr);
+}
+
+}  // namespace gorvane

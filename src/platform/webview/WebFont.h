@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <litehtml.h>
+#include <pango/pangocairo.h>
+
+namespace gorvane {
+
+/// One face at one size, as a style sheet asks for it.
+class WebFont {
+public:
+    WebFont(std::string_view families, int size, int weight, bool italic, unsigned decoration);
+
+    const litehtml::font_metrics& metrics() const { return metrics_; }
+    int widthOf(const char* text) const;
+
+    /// In the current paint, with the top left corner of the line at (x, y).
+    void draw(cairo_t* cr, const char* text, int x, int y) const;
+
+private:
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout_;
+    litehtml::font_metrics metrics_;
+    unsigned decoration_;
+};
+
+}  // namespace gorvane

@@ -1,0 +1,88 @@
+#include "game/Setting.h"
+#include "game/control/OptionControl.h"
+#include "platform/base/Resources.h"
+#include "platform/data/Json.h"
+#include "platform/storage/PrivateFiles.h"
+#include "shell/ShellTest.h"
+
+namespace gorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Storage : public ShellTest {
+protected:
+    Storage() { PrivateFiles::setFolder(folder + "/data"); }
+};
+
+TEST_F(Storage, FilesAreTheOwnersAloneAndStayInTheFolder) {
+    ASSERT_TRUE(PrivateFiles::write("res/icon/15", "a longer first content"));
+    ASSERT_TRUE(PrivateFiles::write("res/icon/15", "second"));
+    EXPECT_EQ(PrivateFiles::read("res/icon/15"), "second");
+
+    int entries = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        EXPECT_EQ(entry.status().permissions() & ~fs::perms::owner_all, fs::perms::none) << entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 4) << "three folders and the file, and no draft";
+
+    writeFile("outside", "secret");
+    for (const char* path : {"../outside", "res/../../outside", "/outside", "", "res/icon"}) {
+        EXPECT_FALSE(PrivateFiles::read(path)) << path;
+        EXPECT_FALSE(PrivateFiles::write(path, "x")) << path;
+    }
+}
+
+TEST_F(Storage, TheDeviceIdAndTheSwitchesOutlastTheRun) {
+    OptionControl::save("ignored", true);
+    OptionControl::init();
+    EXPECT_TRUE(OptionControl::efx_on() && OptionControl::bgm_on());
+    const std::string id = OptionControl::getUid1();
+    OptionControl::toggleBgm();
+    OptionControl::save("note", "\"quoted\" 한글\n");
+
+    const KeyValueStore next_run("gorvane");
+    EXPECT_EQ(next_run.text("uid1"), id);
+    EXPECT_EQ(OptionControl::getUid1(), id);
+    EXPECT_FALSE(next_run.flag("bgm", true));
+    EXPECT_FALSE(next_run.flag("ignored"));
+    EXPECT_EQ(next_run.text("note"), "\"quoted\" 한글\n");
+}
+
+TEST_F(Storage, ADamagedStoreIsSetAsideAndNeverOverwritten) {
+    for (const char* damaged : {R"({"uid1": "AB)", "[]"}) {
+        writeFile("data/gorvane.json", damaged);
+        KeyValueStore("gorvane").set("efx", false);
+    }
+    EXPECT_EQ(PrivateFiles::read("gorvane.json.damaged"), R"({"uid1": "AB)");
+    EXPECT_EQ(PrivateFiles::read("gorvane.json.damaged2"), "[]");
+    EXPECT_FALSE(KeyValueStore("gorvane").flag("efx", true));
+}
+
+TEST_F(Storage, AConfigurationReplacesWhatItNamesAndRefusesWhatItCannotMean) {
+    Setting::load(applicationPath("resource/data/settings.json"));
+    Setting::load(writeFile("own.json", R"({"TAPJOY_KEY": "abc-def", "DEV_UID2": 1234})"));
+    EXPECT_EQ(Setting::TAPJOY_KEY, "abc-def");
+    EXPECT_EQ(Setting::DEV_UID2, "1234");
+    EXPECT_THAT(Setting::SUPPORT_MAIL, HasSubstr("@"));
+
+    EXPECT_THROW(Setting::load(writeFile("typo.json", R"({"TAPJOY_KY": ""})")), std::runtime_error);
+    EXPECT_THROW(Setting::load(writeFile("junk.json", "TAPJOY_KEY=1")), std::runtime_error);
+    EXPECT_THROW(Setting::load(folder + "/absent.json"), std::runtime_error);
+}
+
+TEST(Json, TellsAbsentFromEmptyAndRefusesJunk) {
+    const Json json = Json::parse(R"({"empty": "", "nothing": null, "number": 900})");
+    EXPECT_EQ(json.text("empty"), "");
+    EXPECT_EQ(json.text("number"), "900");
+    EXPECT_EQ(json.text("nothing"), std::nullopt);
+    EXPECT_EQ(json.member("number").text("deeper"), std::nullopt);
+
+    for (const std::string& junk : {std::string(), cat("{} {}"), std::string(50'000, '[') + std::string(50'000, ']')}) {
+        EXPECT_FALSE(Json::parse(junk));
+    }
+}
+
+}  // namespace
+}  // namespace gorvane

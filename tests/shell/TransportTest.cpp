@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "game/common/net/ChatComm.h"
+#include "game/common/net/Comm.h"
+#include "game/common/net/XmlQueueLoader.h"
+#include "platform/net/Http.h"
+#include "shell/ScriptedServer.h"
+#include "shell/ShellTest.h"
+
+namespace gorvane {
+namespace {
+
+class Transport : public ShellTest {
+protected:
+    Transport() { Comm::init(server.url() + "game/"); }
+
+    ScriptedServer::Asked send(const std::string& page, Params params = {}, RequestOptions options = {}) {
+        Comm::request(page, {}, std::move(params), std::move(options));
+        server.settle();
+        return server.asked().back();
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(Transport, BuildsAddressesAndBodies) {
+    const auto target = [](const std::string& pattern) { return MatchesRegex("/game/" + pattern + "[1-9][0-9]{5}"); };
+    EXPECT_THAT(send("a/plain").target, target("a/plain\\?"));
+    EXPECT_THAT(send("a/own?id=1&id=2").target, target("a/own\\?id=1&id=2&"));
+    EXPECT_THAT(send("a/b", {{"zero", 0}, {"empty", ""}, {"none", std::optional<int>()}, {"yes", true}, {"x", 0.5}}).target,
+                target("a/b\\?zero=0&empty=&yes=true&x=0.5&"));
+    EXPECT_THAT(send("a/b", {{"quest", std::optional(std::vector{12, 7, 12})}, {"name", "가 &="}}).target,
+                target("a/b\\?quest=12&quest=7&quest=12&name=%EA%B0%80%20%26%3D&"));
+
+    const auto posted = send("mail/sendMail", {{"to", "a+b"}, {"none", std::nullopt}, {"n", 1}}, {.post = true});
+    EXPECT_EQ(cat(posted.method, " ", posted.target, " ", posted.body), "POST /game/mail/sendMail? to=a%2Bb&n=1");
+}
+
+TEST_F(Transport, EachChannelKeepsFiveInFlightAndTheRestInOrder) {
+    ChatComm::init(server.url() + "chat");
+    server.answer("/game/0", {.status = 500});
+    std::vector<std::shared_ptr<Request>> requests;
+    std::vector<Request::State> last_two_at_first_failure;
+    const auto failed = [&] { last_two_at_first_failure = {requests[5]->state, requests[6]->state}; };
+    for (int i = 0; i < 7; ++i) requests.push_back(Comm::request(toText(i), {}, {}, {.failed = failed}));
+    EXPECT_EQ(Http::inFlight(), 5);
+
+    EXPECT_EQ(ChatComm::request("", {})->id, 8);
+    EXPECT_EQ(Http::inFlight(), 6);
+    server.settle();
+    EXPECT_THAT(last_two_at_first_failure, ElementsAre(Request::State::send, Request::State::wait));
+    EXPECT_EQ(requests[6]->state, Request::State::ok);
+    EXPECT_EQ(server.asked().size(), 8);
+}
+
+TEST_F(Transport, SendsTheServersCookieBack) {
+    server.answer("/game/auth/login", {.headers = {{"Set-Cookie", "session=abc; Path=/"}}});
+    EXPECT_EQ(send("auth/login").cookie, "");
+    EXPECT_EQ(send("town/data").cookie, "session=abc");
+}
+
+TEST_F(Transport, EveryFailureEndsInTheFailureHandlerAndNothingIsResent) {
+    const std::map<std::string, ScriptedServer::Answer> bad_answers = {
+        {"status", {.status = 503}},
+        {"cut", {.cut = true}},
+        {"empty", {.body = ""}},
+        {"html", {.body = "<html><br></html>"}},
+        {"two-roots", {.body = "<a/><b/>"}},
+        {"huge", {.body = "<r>" + std::string(17 << 20, 'x') + "</r>"}},
+        {"to-file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}}},
+    };
+    std::vector<std::string> failures;
+    const auto request = [&](const std::string& page) {
+        Comm::request(page, [page] { ADD_FAILURE() << page << " was answered"; }, {{"password", "hunter2"}},
+                      {.failed = [&](const std::string& why) { failures.push_back(why); }});
+    };
+    for (const auto& [page, answer] : bad_answers) {
+        server.answer("/game/" + page, answer);
+        request(page);
+    }
+    server.settle();
+    EXPECT_EQ(server.asked().size(), bad_answers.size());
+
+    for (const std::string& base : {ScriptedServer().url(), cat("file:///"), cat("")}) {
+        Comm::init(base);
+        request("/nowhere");
+    }
+    EXPECT_EQ(failures.size(), bad_answers.size()) << "nothing completes inside the call";
+    server.settle();
+    EXPECT_EQ(failures.size(), bad_answers.size() + 3);
+    EXPECT_THAT(failures, testing::Each(testing::AllOf(Not(IsEmpty()), Not(HasSubstr("hunter2")))));
+    EXPECT_THAT(log, Not(HasSubstr("hunter2")));
+}
+
+TEST_F(Transport, TheLogBlanksCredentialsAndTheWireDoesNot) {
+    const auto asked = send("auth/x", {{"uid1", "S"}, {"uid2", "S"}, {"token", "S"}, {"user_data", "S"}, {"data", "S"},
+                                       {"extra_data", "S"}, {"password", "S"}, {"name", "N"}});
+    EXPECT_EQ(std::ranges::count(asked.target, 'S'), 7);
+    EXPECT_THAT(log, HasSubstr("[Comm #1 send]\n"
+                               "[Comm #1 request] auth/x(uid1=&uid2=&token=&user_data=&data=&extra_data=&password=&name=N)\n"
+                               "[Comm #1 complete] 0ms\n"));
+}
+
+TEST_F(Transport, AListRunsOnePageAtATimeAndStopsAtAFailure) {
+    std::string heard;
+    const auto run = [&](const std::vector<std::string>& pages) {
+        XmlQueueLoader list;
+        for (const auto& page : pages) list.addItem(page, [&, page] { heard += cat(page, Http::inFlight(), " "); });
+        list.startLoading([&] { heard += "done "; }, [&] { heard += "failed "; });
+    };
+    run({});
+    EXPECT_EQ(std::exchange(heard, ""), "done ");
+
+    run({"a", "b"});
+    server.settle();
+    EXPECT_EQ(std::exchange(heard, ""), "a0 b0 done ");
+
+    server.answer("/game/b", {.body = "junk"});
+    run({"a", "b", "c"});
+    server.settle();
+    EXPECT_EQ(heard, "a0 failed ");
+}
+
+TEST(Http, WakesTheLoopWithItsCompletion) {
+    std::optional<HttpResult> result;
+    std::atomic<bool> woken = false;
+    Loop::setWaker([&] { woken = true; });
+    Http::get("http://127.0.0.1:1/", [&](const HttpResult& outcome) { result = outcome; });
+    while (!woken) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Loop::setWaker({});
+    EXPECT_FALSE(result);
+    Loop::advanceTo(0);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->ok);
+    EXPECT_EQ(Http::inFlight(), 0);
+}
+
+}  // namespace
+}  // namespace gorvane
