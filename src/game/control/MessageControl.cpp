@@ -7,7 +7,7 @@
 
 namespace gorvane {
 
-bool MessageControl::checkMessage(const Xml& answer, [[maybe_unused]] bool silent, [[maybe_unused]] Callback<> ok) {
+bool MessageControl::checkMessage(const Xml& answer, bool silent, Callback<> ok) {
     constexpr int FIRST_FAILURE_TYPE = 2;
     const Xml message = answer.child("message");
     if (toInt(message.attribute("type")) < FIRST_FAILURE_TYPE) return true;

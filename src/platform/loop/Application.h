@@ -18,9 +18,13 @@ public:
     /// False in the headless player.
     static bool hasWindow() { return has_window_; }
 
+    /// Has the window show the whole stage anew, as after a time in the background.
+    static void redrawAll() { redraw_wanted_ = true; }
+
 private:
     friend class Window;
     static inline bool has_window_ = false;
+    static inline bool redraw_wanted_ = false;
 };
 
 }  // namespace gorvane

@@ -4,6 +4,7 @@
 
 #include "platform/base/Strings.h"
 #include "platform/base/Trace.h"
+#include "platform/loop/Application.h"
 #include "platform/net/Url.h"
 
 namespace gorvane {
@@ -11,10 +12,6 @@ namespace {
 
 std::vector<std::string> opened_addresses;
 std::string copied_text;
-
-bool hasWindow() {
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
-}
 
 }  // namespace
 
@@ -24,12 +21,12 @@ void Desktop::open(std::string_view address) {
         return trace("An address was not opened, as it leads neither to the web, a store nor a mailbox.");
     }
     const std::string encoded = Url::encodeStrays(address);
-    if (!hasWindow()) return opened_addresses.push_back(encoded);
+    if (!Application::hasWindow()) return opened_addresses.push_back(encoded);
     if (SDL_OpenURL(encoded.c_str()) != 0) trace(cat("An address could not be opened: ", SDL_GetError()));
 }
 
 void Desktop::copyToClipboard(const std::string& text) {
-    if (hasWindow()) {
+    if (Application::hasWindow()) {
         SDL_SetClipboardText(validUtf8(text).c_str());
     } else {
         copied_text = text;

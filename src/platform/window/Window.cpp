@@ -129,6 +129,7 @@ struct Window::State {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (surface == nullptr || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) return;
         fit(*surface);
+        if (std::exchange(Application::redraw_wanted_, false)) renderer->invalidate();
         const std::vector<Rect> damage = renderer->render(Stage::root());
         if (std::exchange(exposed, false)) {
             SDL_FillRect(surface, nullptr, 0);

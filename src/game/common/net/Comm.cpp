@@ -16,12 +16,12 @@ XmlUrlLoader& queue() {
     return queue;
 }
 
-void raiseWindow([[maybe_unused]] Loading loading) {
+void raiseWindow(Loading loading) {
     // HOLD if (loading == Loading::shown) LoadingControl::startLoading();
     // HOLD if (loading == Loading::clear) LoadingControl::startLoading(0, 2);
 }
 
-void lowerWindow([[maybe_unused]] Loading loading) {
+void lowerWindow(Loading loading) {
     // HOLD if (loading != Loading::none) LoadingControl::endLoading();
 }
 

@@ -1,8 +1,6 @@
 #include "game/main/sub/GlobalLive.h"
 
-#include <stdexcept>
-
-//HOLD #include "game/GameMain.h"
+#include "game/GameMain.h"
 #include "game/Setting.h"
 #include "game/client/display/WebView.h"
 #include "game/client/plugin/Afreeca.h"
@@ -12,7 +10,6 @@
 #include "game/common/InterDevice.h"
 #include "game/main/StringTable.h"
 #include "platform/base/Resources.h"
-#include "platform/display/ClipLibrary.h"
 #include "platform/display/Stage.h"
 #include "quernkit/localization/L.h"
 
@@ -21,17 +18,11 @@ namespace {
 
 constexpr const char* PROVIDER = "global_googleplay";
 
-void loadOwnFiles() {
-    const std::string clips = applicationPath("resource/Main.lib");
-    if (!ClipLibrary::load(clips)) throw std::runtime_error(cat("The game's file ", clips, " is missing or damaged."));
-    ClipLibrary::setTranslator([](std::string_view key) { return L::g(key); });
-    Setting::load(applicationPath("resource/data/settings.json"));
-}
-
 }  // namespace
 
 GlobalLive::GlobalLive(const LaunchOptions& options) : Android(options) {
-    loadOwnFiles();
+    GameMain::loadArt();
+    Setting::load(applicationPath("resource/data/settings.json"));
     if (!options.config.empty()) Setting::load(options.config);
 
     const std::string root = options.server.ends_with('/') ? options.server : options.server + "/";
@@ -51,11 +42,11 @@ GlobalLive::GlobalLive(const LaunchOptions& options) : Android(options) {
 }
 
 void GlobalLive::start() {
-    //HOLD GameMain& game = Stage::root().add<GameMain>();
+    GameMain& game = Stage::root().add<GameMain>();
     WebView& web_view = Stage::root().add<WebView>();
     InterDevice::call_webview.register_({&web_view, &WebView::show});
     Stage::root().add<Clip>("DocumentCover").touchable = false;
-    //HOLD Loop::runEvent([&] { game.init(init_data_); });
+    Loop::runEvent([&] { game.init(init_data_); });
 }
 
 }  // namespace gorvane
