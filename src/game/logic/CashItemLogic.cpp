@@ -1,13 +1,18 @@
-// SKELETON
 #include "game/logic/CashItemLogic.h"
+
+#include "game/data/GameData.h"
+#include "game/data/base/CashItemBase.h"
 
 namespace gorvane {
 
-std::shared_ptr<CashItemBase> CashItemLogic::getCashItem(int) {
-    return {};
+CashItemBasePtr CashItemLogic::getCashItem(int id) {
+    return GameData::getCashItem(id);
 }
-std::shared_ptr<CashItemBase> CashItemLogic::updateCashItem(const Xml&) {
-    return {};
+
+CashItemBasePtr CashItemLogic::updateCashItem(const Xml& element) {
+    const CashItemBasePtr item = element ? getCashItem(element.integer("id")) : nullptr;
+    if (item) item->amount = element.integer("amount");
+    return item;
 }
 
 }  // namespace gorvane

@@ -35,6 +35,8 @@ public:
     static void userLogin2(Callback<> done, const std::optional<std::string>& user_data = {});
     static void userLogin(Callback<> done);
     static void questCompleted();
+    /// Tells the player that a step of the login got no answer.
+    static void loginFailed(const std::string& why);
 
     /// Whether a client of the first version may play on a server that asks for the second.
     static bool checkVersion(std::string_view client, std::string_view server);

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace gorvane {
+#include "game/data/Records.h"
+#include "platform/base/Callback.h"
 
-class BuildBase;
-class Hero;
-class ResearchBase;
+namespace gorvane {
 
 /// The requests of the town and of the heroes who live in it.
 class TownLogic {
@@ -23,13 +21,14 @@ public:
 
     static void collectGold();
     static void collectMana();
-    static void settle();
+    /// `release` runs when no territory was gained after all.
+    static void settle(Callback<> release = {});
 
-    static void deploy(const std::shared_ptr<Hero>& hero, int slot);
+    static void deploy(const HeroPtr& hero, int slot);
     static void setSupport(int slot);
 
     static void heroSell(const Hero& hero);
-    static void hero_sell_multi(const std::vector<std::shared_ptr<Hero>>& heroes);
+    static void hero_sell_multi(const std::vector<HeroPtr>& heroes);
     /// Feeds the materials picked in `TempData` to its selected hero.
     static void heroComp();
     /// Fuses the two heroes picked in `TempData`; does nothing while an earlier fusion is unanswered.
