@@ -13,11 +13,10 @@
 #include "game/data/TempData.h"
 #include "game/data/base/CashItemBase.h"
 #include "game/display/page/sub/ShopPage.h"
-#include "game/display/popup/base/SimplePopup.h"
+#include "game/control/Dialogs.h"
 #include "game/display/popup/item/CashItemPopup.h"
 #include "game/display/toast/RewardToast.h"
 #include "game/logic/CashItemLogic.h"
-#include "quernkit/localization/L.h"
 
 namespace gorvane {
 namespace {
@@ -62,25 +61,32 @@ void shopLoaded(const Xml& answer) {
     CashItemLogic::updateCashItem(answer.child("cash_item"));
     GameData::updatePlayer(answer);
     if (const CashItemBasePtr bought = std::exchange(TempData::buy_cash_item, nullptr)) {
-        PopupControl::open<SimplePopup>(L::g("UI_TEXT.PAGE_SHOP.BUY_DONE", bought->name));
+        tell("UI_TEXT.PAGE_SHOP.BUY_DONE", bought->name);
     }
     GameData::isNewCashItem = true;
-    PageControl::tell("shop", &ShopPage::showNewItemMark);
+    PageControl::call("shop", &ShopPage::showNewItemMark);
+}
+
+template <class Data>
+ToastPtr rewardToast(int mode, const Data& data, int count = 0) {
+    auto toast = std::make_shared<RewardToast>();
+    toast->setData(mode, data, count);
+    return toast;
 }
 
 void openPackage(const Xml& answer) {
-    std::vector<std::shared_ptr<Toast>> toasts;
+    std::vector<ToastPtr> toasts;
     for (const Xml& element : answer.rows("cash_item_list", "cash_item")) {
         const CashItemBasePtr item = CashItemLogic::getCashItem(element.integer("id"));
         if (!item) continue;
         const int gained = toInt(static_cast<double>(element.integer("amount")) - item->amount);
-        toasts.push_back(RewardToast::package(*item, gained));
+        toasts.push_back(rewardToast(RewardToast::PACKAGE, *item, gained));
         CashItemLogic::updateCashItem(element);
     }
     for (const Xml& element : answer.rows("cash_item_use_list", "cash_item")) {
         const CashItemBasePtr item = CashItemLogic::getCashItem(element.integer("id"));
         const ItemType type = item ? typeOf(*item) : ItemType{};
-        if (type.amount > 0) toasts.push_back(RewardToast::received({type.reward_kind, type.amount}));
+        if (type.amount > 0) toasts.push_back(rewardToast(RewardToast::RECEIVED, RewardEntry{type.reward_kind, type.amount}));
     }
     GameData::updatePlayer(answer);
     if (!toasts.empty()) ToastControl::addToastList(toasts);
@@ -93,14 +99,14 @@ void cashUseLoaded(const Xml& answer) {
 
     GameData::updatePlayer(answer);
     const std::string message(typeOf(*item).message);
-    PopupControl::open<SimplePopup>(message.empty() ? L::g("UI_TEXT.POPUP_USE_ITEM.ITEM_USE", item->name) : message);
+    showMessage(message.empty() ? L::g("UI_TEXT.POPUP_USE_ITEM.ITEM_USE", item->name) : message);
 }
 
 void cashBuyAndUseLoaded(const Xml& answer) {
     GameData::updatePlayer(answer);
     GameData::player.setCubeData(answer.child("player_cube"));
     if (const Xml item = answer.child("cash_item_model")) {
-        PopupControl::open<SimplePopup>(L::g("UI_TEXT.POPUP_USE_ITEM.CASH_ITEM_USE", item.text("name")));
+        tell("UI_TEXT.POPUP_USE_ITEM.CASH_ITEM_USE", item.text("name"));
     }
 }
 

@@ -10,7 +10,7 @@
 #include "game/data/Equip.h"
 #include "game/data/GameData.h"
 #include "game/display/page/bg/EquipPage.h"
-#include "game/display/popup/base/SimplePopup.h"
+#include "game/control/Dialogs.h"
 #include "game/display/popup/item/EquipMagicInfoPopup.h"
 #include "game/display/popup/item/EquipMixInfoPopup.h"
 #include "game/display/popup/item/newEquipMixPopup.h"
@@ -19,7 +19,6 @@
 #include "game/logic/QuestLogic.h"
 #include "game/logic/RecordIds.h"
 #include "platform/loop/Loop.h"
-#include "quernkit/localization/L.h"
 
 namespace gorvane {
 namespace {
@@ -37,13 +36,13 @@ void unequipLoaded(const Xml& answer) {
     GameData::updateHero(answer.child("hero"));
     GameData::updateEquip(answer.child("equip"));
     GameData::updatePlayer(answer);
-    PopupControl::open<SimplePopup>(L::g("UI_TEXT.PAGE_HERO_EQUIP.UNEQUIP_SUCCESS"));
+    tell("UI_TEXT.PAGE_HERO_EQUIP.UNEQUIP_SUCCESS");
 }
 
 void sellLoaded(const Xml& answer) {
     if (const Xml sold = answer.child("equip")) {
         GameData::removeEquip(sold.integer("id"));
-        PopupControl::open<SimplePopup>(L::g("UI_TEXT.POPUP_ITEM.SELL_RESULT", sold.text("sell_price")));
+        tell("UI_TEXT.POPUP_ITEM.SELL_RESULT", sold.text("sell_price"));
     }
     GameData::updatePlayer(answer);
 }
@@ -54,9 +53,9 @@ void sellMultiLoaded(const Xml& answer) {
         GameData::removeEquip(sold.integer("id"));
         total += sold.integer("sell_price");
     }
-    if (answer.has("deleted_equip_list")) PopupControl::open<SimplePopup>(L::g("UI_TEXT.POPUP_ITEM.SELL_RESULT", total));
+    if (answer.has("deleted_equip_list")) tell("UI_TEXT.POPUP_ITEM.SELL_RESULT", total);
     GameData::updatePlayer(answer);
-    PageControl::tell("equip", &EquipPage::init);
+    PageControl::call("equip", &EquipPage::init);
 }
 
 void enchanLoaded(const Xml& answer) {
@@ -86,7 +85,7 @@ void mixLoaded(const Xml& answer) {
     CashItemLogic::updateCashItem(answer.child("cash_item"));
     QuestLogic::progressUpdate(answer);
     GameData::updatePlayer(answer);
-    PageControl::tell("equip", &EquipPage::init);
+    PageControl::call("equip", &EquipPage::init);
 
     EffectControl::playEffect("GachaEffect", {0, 0});
     if (!item) return;

@@ -16,8 +16,8 @@
 #include "game/data/model/EventModel.h"
 #include "game/display/page/pop/IntroPage.h"
 #include "game/display/popup/base/NoticePopup.h"
-#include "game/display/popup/base/OkCancelPopup.h"
-#include "game/display/popup/base/SimplePopup.h"
+#include "game/display/popup/base/ChoicePopup.h"
+#include "game/control/Dialogs.h"
 #include "game/logic/CashItemLogic.h"
 #include "game/logic/ExternalLibrary.h"
 #include "game/logic/GuildLogic.h"
@@ -25,7 +25,6 @@
 #include "game/logic/QuestLogic.h"
 #include "platform/net/Http.h"
 #include "platform/services/Desktop.h"
-#include "quernkit/localization/L.h"
 #include "quernkit/utils/DateTime.h"
 
 namespace gorvane {
@@ -118,7 +117,7 @@ void deviceLogined(const Xml& answer, const Callback<>& outdated) {
 
 void sendDeviceLogin(const std::string& page, Callback<> done, Callback<> outdated) {
     device_done = std::move(done);
-    const auto failed = [](const std::string& why) { PopupControl::open<SimplePopup>("인증 실패\n" + why); };
+    const auto failed = [](const std::string& why) { showMessage("인증 실패\n" + why); };
     Comm::request(page, [outdated](const Xml& answer) { deviceLogined(answer, outdated); },
                   withDeviceIds({{"version", GameData::prop.version}, {"provider", GameData::prop.provider}}),
                   {.check = true, .failed = failed});
@@ -152,10 +151,9 @@ void userLogined(const Xml& answer) {
     if (answer.has("afreeca_id")) GameServer::server_afreeca_id = answer.text("afreeca_id");
     if (GameServer::server_afreeca_id == GameServer::client_afreeca_id) return processUserLogined(answer);
 
-    const auto question = PopupControl::open<OkCancelPopup>(
-        L::g("UI_TEXT.PAGE_TITLE.LOGIN_NOT_MATCH"), [answer] { processUserLogined(answer); }, TextKind::plain,
-        &GameServer::gotoLogout);
-    question->back_key = OkCancelPopup::BackKey::ignored;
+    const auto play_on = [answer] { processUserLogined(answer); };
+    PopupControl::open<ChoicePopup>(L::g("UI_TEXT.PAGE_TITLE.LOGIN_NOT_MATCH"), play_on, &GameServer::gotoLogout,
+                                    ChoicePopup::BackKey::ignored);
 }
 
 void sendUserLogin(const std::string& page, const Params& params, Callback<> done) {
@@ -166,21 +164,21 @@ void sendUserLogin(const std::string& page, const Params& params, Callback<> don
 // The account.
 
 void chkNameReuslt(const Xml& answer) {
-    const auto retry = [] { PageControl::tell("intro", &IntroPage::showInput); };
-    if (MessageControl::checkMessage(answer, false, retry)) PageControl::tell("intro", &IntroPage::openGodSelect);
+    const auto retry = [] { PageControl::call("intro", &IntroPage::showInput); };
+    if (MessageControl::checkMessage(answer, false, retry)) PageControl::call("intro", &IntroPage::openGodSelect);
 }
 
 void registerPlayer(const Xml& answer) {
     for (const Xml& hero : answer.rows("hero_list", "hero")) GameData::addHero(hero);
     for (const Xml& item : answer.rows("cash_item_list", "cash_item")) CashItemLogic::updateCashItem(item);
     GameData::updatePlayer(answer);
-    PageControl::unload("god_select");
+    PageControl::unloadByKey("god_select");
     PageControl::load("game_start");
 }
 
 void updateNameLoaded(const Xml& answer) {
     GameData::updatePlayer(answer);
-    PageControl::unload("intro");
+    PageControl::unloadByKey("intro");
     PageControl::load("frame");
 }
 
@@ -222,7 +220,7 @@ void GameServer::questCompleted() {
 }
 
 void GameServer::loginFailed(const std::string& why) {
-    PopupControl::open<SimplePopup>(L::g("UI_TEXT.PAGE_MAIN.LOGIN_FAIL") + why);
+    showMessage(L::g("UI_TEXT.PAGE_MAIN.LOGIN_FAIL") + why);
 }
 
 bool GameServer::checkVersion(std::string_view client, std::string_view server) {

@@ -7,12 +7,10 @@
 #include "game/common/InterDevice.h"
 #include "game/common/net/Comm.h"
 #include "game/control/LoadingControl.h"
-#include "game/control/PopupControl.h"
 #include "game/data/GameData.h"
 #include "game/data/base/CashItemBase.h"
-#include "game/display/popup/base/SimplePopup.h"
+#include "game/control/Dialogs.h"
 #include "platform/loop/Loop.h"
-#include "quernkit/localization/L.h"
 #include "quernkit/utils/DateTime.h"
 
 namespace gorvane {
@@ -61,7 +59,7 @@ void purchaseLoaded(const Xml& answer) {
     GameData::player.setRecom(answer);
     GameData::updatePlayer(answer);
     if (const long long gain = GameData::player.cash - before; gain > 0) {
-        PopupControl::open<SimplePopup>(L::g("UI_TEXT.POPUP_CASH.RUNE_COMPLETE", gain));
+        tell("UI_TEXT.POPUP_CASH.RUNE_COMPLETE", gain);
     }
     curr_iap = nullptr;
 }
@@ -100,11 +98,11 @@ void MarketLogic::purchase(const CashItemBasePtr& item) {
 }
 
 void MarketLogic::callCancelPopup() {
-    PopupControl::open<SimplePopup>(L::g("UI_TEXT.POPUP_CASH.RUNE_CANCELLED"));
+    tell("UI_TEXT.POPUP_CASH.RUNE_CANCELLED");
 }
 
 void MarketLogic::callErrorPopup(const std::string& /*code*/, const std::string& message) {
-    PopupControl::open<SimplePopup>(message);
+    showMessage(message);
 }
 
 void MarketLogic::naverLogin(const std::string& json, Callback<bool> callback) {

@@ -13,7 +13,7 @@
 #include "game/data/base/EventRewardBase.h"
 #include "game/data/model/Attendance.h"
 #include "game/display/popup/AttendancePopup.h"
-#include "game/display/popup/base/SimplePopup.h"
+#include "game/control/Dialogs.h"
 #include "game/display/toast/RewardToast.h"
 #include "game/logic/GameServer.h"
 #include "platform/base/Strings.h"
@@ -55,7 +55,7 @@ void recomLoaded(const Xml& answer) {
     GameData::updatePlayer(answer);
     GameData::player.setRecom(answer);
     if (const int runes = answer.integer("get_cash"); runes > 0) {
-        PopupControl::open<SimplePopup>(cat("추천인 보상으로 룬 ", runes, "개를\n지급 받았습니다."));
+        showMessage(cat("추천인 보상으로 룬 ", runes, "개를\n지급 받았습니다."));
     }
     PlayerLogic::recom_reward_list_updater.update();
 }
@@ -64,7 +64,7 @@ void recomRewardLoaded(const Xml& answer) {
     GameData::updatePlayer(answer);
     if (const auto tier = std::exchange(TempData::event_reward, nullptr)) {
         auto toast = std::make_shared<RewardToast>();
-        toast->setData(7, tier->reward_array);
+        toast->setData(RewardToast::REFERRAL, tier->reward_array);
         ToastControl::addToast(toast);
     }
     PlayerLogic::loadRecomList();
@@ -76,7 +76,7 @@ void reviewLoaded(const Xml& answer) {
     if (runes <= 0) return;
     GameServer::tryUpdateLink();
     Loop::afterFrames(REVIEW_REWARD_DELAY,
-                      [runes] { PopupControl::open<SimplePopup>(cat("보상으로 룬 ", runes, "개를 받았습니다.")); });
+                      [runes] { showMessage(cat("보상으로 룬 ", runes, "개를 받았습니다.")); });
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ void questListReloaded(const Xml& answer) {
     replaceQuests(answer);
     QuestLogic::showQuestPop();
     sortByState();
-    PageControl::tell("quest", &QuestPage::resetListitem);
+    PageControl::call("quest", &QuestPage::resetListitem);
     QuestLogic::quest_updater.update();
 }
 

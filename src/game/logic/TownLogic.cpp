@@ -14,14 +14,13 @@
 #include "game/display/page/bg/TownPage.h"
 #include "game/display/page/sub/MinePage.h"
 #include "game/display/popup/HeroPopup.h"
-#include "game/display/popup/base/SimplePopup.h"
+#include "game/control/Dialogs.h"
 #include "game/display/popup/mix/HeroEvolveFailPopup.h"
 #include "game/display/popup/mix/HeroMixFail.h"
 #include "game/display/toast/BuildToast.h"
 #include "game/display/toast/RewardToast.h"
 #include "game/logic/QuestLogic.h"
 #include "game/logic/RecordIds.h"
-#include "quernkit/localization/L.h"
 #include "quernkit/sound/SoundControl.h"
 
 namespace gorvane {
@@ -61,25 +60,25 @@ void announce(int mode, const std::shared_ptr<Record>& subject) {
 void buildCompLoaded(const Xml& answer) {
     applyTownEffect(answer);
     applyProgress(answer);
-    PageControl::tell("town", &TownPage::playBuildMovie);
+    PageControl::call("town", &TownPage::playBuildMovie);
     announce(BuildToast::BUILD_LEVEL_UP, GameData::getBuild(TempData::build_cur_idx));
 }
 
 void researchCompLoaded(const Xml& answer) {
     applyTownEffect(answer);
     applyProgress(answer);
-    PageControl::tell("town", &TownPage::playResearchMovie);
+    PageControl::call("town", &TownPage::playResearchMovie);
     announce(BuildToast::RESEARCH_LEVEL_UP, GameData::getResearch(TempData::research_cur_id));
 }
 
 void collectGoldLoaded(const Xml& answer) {
     applyProgress(answer);
-    PageControl::tell("mine", &MinePage::playMineEffect);
+    PageControl::call("mine", &MinePage::playMineEffect);
 }
 
 void collectManaLoaded(const Xml& answer) {
     applyProgress(answer);
-    PageControl::tell("mine", &MinePage::playGatherEffect);
+    PageControl::call("mine", &MinePage::playGatherEffect);
 }
 
 void handOverLevelUp(const Xml& levelup) {
@@ -99,8 +98,8 @@ void settleLoaded(const Xml& answer) {
     applyProgress(answer);
 
     auto toast = std::make_shared<RewardToast>();
-    toast->setTerritory(answer.integer("territory"));
-    ToastControl::addToast(toast, [] { PageControl::tell("battle_map", &BattleListPageMap::complete_territory); });
+    toast->setData(RewardToast::TERRITORY, RewardEntry{}, answer.integer("territory"));
+    ToastControl::addToast(toast, [] { PageControl::call("battle_map", &BattleListPageMap::complete_territory); });
 }
 
 void deployLoaded(const Xml& answer) {
@@ -164,7 +163,7 @@ void showReborn(const HeroPtr& hero) {
     SoundControl::play("mix_success");
     if (!hero) return PageControl::load("hero");
     PopupControl::open<HeroPopup>(hero, "mix");
-    PageControl::unload("hero_mix");
+    PageControl::unloadByKey("hero_mix");
 }
 
 void consume(const HeroPtr& hero) {
@@ -210,13 +209,13 @@ void heroEvolveFixedLoaded(const Xml& answer, int grade_before) {
 void heroSlotLoaded(const Xml& answer) {
     applyTownEffect(answer);
     GameData::updatePlayer(answer);
-    PopupControl::open<SimplePopup>(L::g("UI_TEXT.POPUP_HERO_SLOT.EXPANSION_DONE", GameData::town_effect.max_hero));
+    tell("UI_TEXT.POPUP_HERO_SLOT.EXPANSION_DONE", GameData::town_effect.max_hero);
 }
 
 void tradeCubeLoaded(const Xml& answer) {
     applyCubes(answer);
     GameData::updatePlayer(answer);
-    PopupControl::open<SimplePopup>(L::g("UI_TEXT.POPUP_CUBE_TRADE.CUBE_TRADE_DONE"));
+    tell("UI_TEXT.POPUP_CUBE_TRADE.CUBE_TRADE_DONE");
 }
 
 }  // namespace
