@@ -1,14 +1,56 @@
 #include "game/logic/RankingLogic.h"
 
-namespace gorvane {
+#include "game/common/net/Comm.h"
+#include "game/control/PopupControl.h"
+#include "game/data/Binding.h"
+#include "game/data/BattlePlayer.h"
+#include "game/data/model/Guild.h"
+#include "game/display/popup/RankingPopup.h"
 
-void RankingLogic::requestRankingPopup() {}
-void RankingLogic::requestRanking() {}
-void RankingLogic::requestRankingPage(int) {}
-void RankingLogic::requestGuildRanking() {}
-void RankingLogic::requestGuildRankingPage(int) {}
-void RankingLogic::rankingPopupLoaded(const Xml&) {}
-void RankingLogic::rankingLoaded(const Xml&) {}
-void RankingLogic::guildRankingLoaded(const Xml&) {}
+namespace gorvane {
+namespace {
+
+void takePlayerRanking(const Xml& answer) {
+    RankingLogic::curr_page = answer.integer("page");
+    RankingLogic::list = bindRanking<BattlePlayer>(answer.rows("player_list", "battle_player"));
+}
+
+}  // namespace
+
+void RankingLogic::requestRankingPopup() {
+    Comm::request("player/RankList", &rankingPopupLoaded, {{"page", curr_page}}, {.loading = Loading::shown});
+}
+
+void RankingLogic::requestRanking() {
+    requestRankingPage(curr_page);
+}
+
+void RankingLogic::requestRankingPage(int page) {
+    Comm::request("player/RankList", &rankingLoaded, {{"page", page}}, {.loading = Loading::shown});
+}
+
+void RankingLogic::requestGuildRanking() {
+    requestGuildRankingPage(guild_page);
+}
+
+void RankingLogic::requestGuildRankingPage(int page) {
+    Comm::request("guild/RankingList", &guildRankingLoaded, {{"page", page}}, {.loading = Loading::shown});
+}
+
+void RankingLogic::rankingPopupLoaded(const Xml& answer) {
+    takePlayerRanking(answer);
+    PopupControl::addPopupRanking(std::make_shared<RankingPopup>(), "none");
+}
+
+void RankingLogic::rankingLoaded(const Xml& answer) {
+    takePlayerRanking(answer);
+    updater.update();
+}
+
+void RankingLogic::guildRankingLoaded(const Xml& answer) {
+    guild_page = answer.integer("page");
+    guild_list = bindRanking<Guild>(answer.rows("guild_list", "guild"));
+    updater.update();
+}
 
 }  // namespace gorvane
