@@ -49,7 +49,7 @@ void rewardLoaded(const Xml& answer) {
     std::vector<std::shared_ptr<Toast>> toasts;
     for (const auto& row : rewarded->reward_list) {
         auto toast = std::make_shared<RewardToast>();
-        toast->setData(1, row);
+        toast->setData(RewardToast::PLAIN, row);
         toasts.push_back(std::move(toast));
     }
     ToastControl::addToastList(toasts, &leaveForTown);

@@ -112,6 +112,10 @@ void takeGains(const Xml& answer) {
     }
 }
 
+void showTutorialLayer(bool visible) {
+    GameMain::m->tutorial->visible = visible;
+}
+
 void showBattle() {
     if (TempData::in_tartaros && TempData::skip_taros) {
         PageControl::unloadByKey("taros");
@@ -230,7 +234,7 @@ void BattleLogic::battleLoaded(const Xml& answer) {
     takeLevelUp(answer.child("levelup"));
     takeGains(answer);
 
-    GameMain::showTutorial(false);
+    showTutorialLayer(false);
     GameData::updateBattleList(answer);
     GameData::updateRevengeList(answer);
     if (const Xml effect = answer.child("town_effect")) GameData::town_effect.setData(effect);
@@ -278,7 +282,7 @@ void BattleLogic::battlePageEnded() {
 }
 
 void BattleLogic::resultEnded() {
-    GameMain::showTutorial(true);
+    showTutorialLayer(true);
     if (const Xml answer = std::exchange(held_answer_, {})) {
         if (answer.has("player")) GameData::updatePlayer(answer);
         if (answer.has("new_quest_list")) QuestLogic::progressNewQuestUpdate(answer);

@@ -42,7 +42,7 @@ void EventLogic::reqEventInfo() {
 }
 
 void EventLogic::requestEventRankingPopup() {
-    loadRanking(curr_page, [] { PopupControl::addPopupRanking(std::make_shared<EventRankingPopup>(), "none"); });
+    loadRanking(curr_page, [] { PopupControl::addPopupRanking(std::make_shared<EventRankingPopup>()); });
 }
 
 void EventLogic::requestEventRanking() {

@@ -90,7 +90,7 @@ void RaidLogic::doBuyRp(int type) {
 }
 
 void RaidLogic::requestRaidRankingPopup() {
-    loadRanking(curr_page, [] { PopupControl::addPopupRanking(std::make_shared<RaidRankingPopup>(), "none"); });
+    loadRanking(curr_page, [] { PopupControl::addPopupRanking(std::make_shared<RaidRankingPopup>()); });
 }
 
 void RaidLogic::requestRaidRanking() {

@@ -39,7 +39,7 @@ void RankingLogic::requestGuildRankingPage(int page) {
 
 void RankingLogic::rankingPopupLoaded(const Xml& answer) {
     takePlayerRanking(answer);
-    PopupControl::addPopupRanking(std::make_shared<RankingPopup>(), "none");
+    PopupControl::addPopupRanking(std::make_shared<RankingPopup>());
 }
 
 void RankingLogic::rankingLoaded(const Xml& answer) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/display/Popup.h"
+
+namespace gorvane {
+
+class Mail;
+
+/// One letter, with its reward to claim.
+class MailPopup : public Popup {
+public:
+    explicit MailPopup(std::shared_ptr<Mail> mail);
+};
+
+}  // namespace gorvane

@@ -1,0 +1,8 @@
+// SKELETON
+#include "game/display/popup/RankingPopup.h"
+
+namespace gorvane {
+
+RankingPopup::RankingPopup() : Popup("RankingPopup") {}
+
+}  // namespace gorvane

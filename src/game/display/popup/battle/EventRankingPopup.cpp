@@ -1,0 +1,8 @@
+// SKELETON
+#include "game/display/popup/battle/EventRankingPopup.h"
+
+namespace gorvane {
+
+EventRankingPopup::EventRankingPopup() : Popup("EventRankingPopup") {}
+
+}  // namespace gorvane

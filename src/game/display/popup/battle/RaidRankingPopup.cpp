@@ -1,0 +1,8 @@
+// SKELETON
+#include "game/display/popup/battle/RaidRankingPopup.h"
+
+namespace gorvane {
+
+RaidRankingPopup::RaidRankingPopup() : Popup("RaidRankingPopup") {}
+
+}  // namespace gorvane

@@ -1,0 +1,8 @@
+// SKELETON
+#include "game/display/popup/guild/GuildWarListPopup.h"
+
+namespace gorvane {
+
+GuildWarListPopup::GuildWarListPopup() : Popup("GuildWarListPopup") {}
+
+}  // namespace gorvane
