@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "game/control/LoadingControl.h"
 #include "game/logic/TutorialLogic.h"
+#include "platform/loop/Loop.h"
 
 namespace gorvane {
 

@@ -1,8 +1,7 @@
 #include "game/control/MessageControl.h"
 
-// HOLD #include "game/control/PopupControl.h"
+#include "game/control/Dialogs.h"
 #include "game/data/define/ConstMessage.h"
-// HOLD #include "game/display/popup/base/SimplePopup.h"
 #include "platform/base/Numbers.h"
 
 namespace gorvane {
@@ -11,7 +10,7 @@ bool MessageControl::checkMessage(const Xml& answer, bool silent, Callback<> ok)
     constexpr int FIRST_FAILURE_TYPE = 2;
     const Xml message = answer.child("message");
     if (toInt(message.attribute("type")) < FIRST_FAILURE_TYPE) return true;
-    // HOLD if (!silent) PopupControl::open<SimplePopup>(ConstMessage::getMessage(message.text()), std::move(ok));
+    if (!silent) showMessage(ConstMessage::getMessage(message.text()), std::move(ok));
     return false;
 }
 

@@ -29,6 +29,11 @@ public:
     static T* getPage(std::string_view key) {
         return dynamic_cast<T*>(find(key));
     }
+    /// Calls a method of that page, if it has been made.
+    template <class T, class Method, class... Args>
+    static void call(std::string_view key, Method T::*method, Args&&... args) {
+        if (T* page = getPage<T>(key)) (page->*method)(std::forward<Args>(args)...);
+    }
     static bool isShown(std::string_view key);
     static Page* pageAt(int level);
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "game/common/InterDevice.h"
-// HOLD #include "game/control/PopupControl.h"
-// HOLD #include "game/display/popup/base/NoticePopup.h"
-// HOLD #include "game/logic/GameServer.h"
+#include "game/control/PopupControl.h"
+#include "game/display/popup/base/NoticePopup.h"
+#include "game/logic/GameServer.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/base/Resources.h"
-// HOLD #include "platform/display/ClipLibrary.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/loop/Loop.h"
 #include "quernkit/localization/L.h"
 #include "quernkit/log/Logger.h"
@@ -23,8 +23,8 @@ struct Library {
 };
 
 constexpr Library LIBRARIES[] = {
-    // HOLD {"Effect", &ClipLibrary::load},
-    // HOLD {"Port", &ClipLibrary::load},
+    {"Effect", &ClipLibrary::load},
+    {"Port", &ClipLibrary::load},
     {"Sound", &SoundLibrary::load},
 };
 
@@ -81,13 +81,13 @@ void loadAll(const std::string& folder) {
         return loaded;
     };
     if (!std::ranges::all_of(LIBRARIES, load) || !std::ranges::all_of(SOUNDS, &registerSound)) {
-        // HOLD PopupControl::open<NoticePopup>(L::g("UI_TEXT.SHELL.LIBRARY_FAILED"), [] {
-        // InterDevice::goto_shutdown.update(); });
+        PopupControl::open<NoticePopup>(L::g("UI_TEXT.SHELL.LIBRARY_FAILED"), [] {
+        InterDevice::goto_shutdown.update(); });
         return;
     }
     SoundControl::setMainBgm("bgm_town");
     SoundControl::playBgm("bgm_intro");
-    // HOLD GameServer::libraryCompleted();
+    GameServer::libraryCompleted();
     ExternalLibrary::is_loaded = true;
 }
 

@@ -9,7 +9,7 @@
 #include "game/control/EffectControl.h"
 #include "game/control/PopupControl.h"
 #include "game/data/GameData.h"
-#include "game/data/Rows.h"
+#include "game/data/Binding.h"
 #include "game/data/model/GambleModel.h"
 #include "game/display/popup/HeroPopup.h"
 #include "game/logic/CashItemLogic.h"
@@ -26,7 +26,7 @@ constexpr int REVEAL_DELAY = 46;
 std::deque<HeroPtr> show_hero_list;
 
 void gambleListLoaded(const Xml& answer) {
-    auto offers = bindRows<GambleModel>(answer.rows("gamble_model_list", "gamble_model"));
+    auto offers = bindAll<GambleModel>(answer.rows("gamble_model_list", "gamble_model"));
     std::erase_if(offers, [](const auto& offer) { return offer->available <= 0; });
     std::ranges::stable_sort(offers, {}, &GambleModel::idx);
     GameData::gamble_list = std::move(offers);

@@ -8,7 +8,7 @@
 #include "game/control/ToastControl.h"
 #include "game/data/GameData.h"
 #include "game/data/Rewarded.h"
-#include "game/data/Rows.h"
+#include "game/data/Binding.h"
 #include "game/data/TempData.h"
 #include "game/data/base/EventRewardBase.h"
 #include "game/data/model/Attendance.h"
@@ -29,8 +29,8 @@ bool placementCalled = true;
 
 void attendanceLoaded(const Xml& answer) {
     auto& calendar = PlayerLogic::attendance_list;
-    if (calendar.empty()) calendar = bindRows<Attendance>(answer.rows("attendance_list", "attendance"));
-    const RewardedPtr rewards = bindRow<Rewarded>(answer.child("rewarded"));
+    if (calendar.empty()) calendar = bindAll<Attendance>(answer.rows("attendance_list", "attendance"));
+    const RewardedPtr rewards = bindOne<Rewarded>(answer.child("rewarded"));
     GameData::updatePlayer(answer);
     PopupControl::open<AttendancePopup>(calendar, rewards, &PlayerLogic::notice_view);
 }
@@ -47,7 +47,7 @@ void eventPageClosed() {
 
 void recomListLoaded(const Xml& answer) {
     GameData::player.setRecom(answer);
-    PlayerLogic::recom_reward_list = bindRows<EventRewardBase>(answer.rows("event_reward_list", "event_reward"));
+    PlayerLogic::recom_reward_list = bindAll<EventRewardBase>(answer.rows("event_reward_list", "event_reward"));
     if (answer.has("event_reward_list")) PlayerLogic::recom_reward_list_updater.update();
 }
 

@@ -12,7 +12,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Hero.h"
 #include "game/data/Rewarded.h"
-#include "game/data/Rows.h"
+#include "game/data/Binding.h"
 #include "game/data/TempData.h"
 #include "game/data/base/BuildBase.h"
 #include "game/data/model/Quest.h"
@@ -157,7 +157,7 @@ void questListReloaded(const Xml& answer) {
 // The answers that move a step on.
 
 RewardedPtr takeRewards(const Xml& answer) {
-    return bindRow<Rewarded>(answer.child("rewarded"));
+    return bindOne<Rewarded>(answer.child("rewarded"));
 }
 
 void keepScript(const Xml& answer) {

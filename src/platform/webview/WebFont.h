@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include <litehtml.h>
+#include <litehtml/litehtml.h>
 #include <pango/pangocairo.h>
 
 namespace gorvane {

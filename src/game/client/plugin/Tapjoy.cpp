@@ -2,7 +2,7 @@
 
 #include "game/Setting.h"
 #include "game/common/InterDevice.h"
-// HOLD #include "game/control/LoadingControl.h"
+#include "game/control/LoadingControl.h"
 #include "platform/base/Numbers.h"
 #include "platform/services/OfferWall.h"
 
@@ -30,26 +30,26 @@ Tapjoy& Tapjoy::instance() {
     return instance;
 }
 
-std::shared_ptr<Placement> Tapjoy::createPlacement(const std::string& name) {
-    Placement::Listener& listener = instance();
-    return std::make_shared<Placement>(name, listener);
+std::shared_ptr<AdPlacement> Tapjoy::createPlacement(const std::string& name) {
+    AdPlacement::Listener& listener = instance();
+    return std::make_shared<AdPlacement>(name, listener);
 }
 
 void Tapjoy::showPlacement(const std::string& name) {
     instance().last_placement_ = createPlacement(name);
-    // HOLD LoadingControl::startLoading();
+    LoadingControl::startLoading();
     instance().last_placement_->requestContent();
 }
 
-void Tapjoy::onRequestSuccess(Placement&) {
-    // HOLD LoadingControl::endLoading();
+void Tapjoy::onRequestSuccess(AdPlacement&) {
+    LoadingControl::endLoading();
 }
 
-void Tapjoy::onRequestFailure(Placement&, const std::string&) {
-    // HOLD LoadingControl::endLoading();
+void Tapjoy::onRequestFailure(AdPlacement&, const std::string&) {
+    LoadingControl::endLoading();
 }
 
-void Tapjoy::onContentReady(Placement& placement) {
+void Tapjoy::onContentReady(AdPlacement& placement) {
     placement.showContent();
 }
 

@@ -1,9 +1,8 @@
 #include "game/common/net/Comm.h"
 
-// HOLD #include "game/control/LoadingControl.h"
+#include "game/control/LoadingControl.h"
 #include "game/control/MessageControl.h"
-// HOLD #include "game/control/PopupControl.h"
-// HOLD #include "game/display/popup/base/SimplePopup.h"
+#include "game/control/Dialogs.h"
 #include "quernkit/log/Logger.h"
 #include "quernkit/net/XmlUrlLoader.h"
 
@@ -17,12 +16,12 @@ XmlUrlLoader& queue() {
 }
 
 void raiseWindow(Loading loading) {
-    // HOLD if (loading == Loading::shown) LoadingControl::startLoading();
-    // HOLD if (loading == Loading::clear) LoadingControl::startLoading(0, 2);
+    if (loading == Loading::shown) LoadingControl::startLoading();
+    if (loading == Loading::clear) LoadingControl::startLoading(0, 2);
 }
 
 void lowerWindow(Loading loading) {
-    // HOLD if (loading != Loading::none) LoadingControl::endLoading();
+    if (loading != Loading::none) LoadingControl::endLoading();
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ std::shared_ptr<Request> Comm::request(std::string page, AnswerHandler handler, 
     };
     const auto failed = [options](const std::string& description) {
         lowerWindow(options.loading);
-        // HOLD if (options.loading != Loading::none && !options.quiet) PopupControl::open<SimplePopup>(description);
+        if (options.loading != Loading::none && !options.quiet) showMessage(description);
         options.failed(description);
     };
     const auto method = options.post ? Request::Method::POST : Request::Method::GET;

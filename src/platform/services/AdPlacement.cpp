@@ -1,4 +1,4 @@
-#include "platform/services/Placement.h"
+#include "platform/services/AdPlacement.h"
 
 #include "platform/loop/Loop.h"
 #include "platform/services/OfferWall.h"
@@ -6,17 +6,17 @@
 
 namespace gorvane {
 
-void Placement::requestContent() {
+void AdPlacement::requestContent() {
     Loop::post([self = shared_from_this()] { self->answerRequest(); });
 }
 
-void Placement::answerRequest() {
+void AdPlacement::answerRequest() {
     if (!OfferWall::connected()) return listener_.onRequestFailure(*this, "Offers are not available on this device.");
     listener_.onRequestSuccess(*this);
     listener_.onContentReady(*this);
 }
 
-void Placement::showContent() {
+void AdPlacement::showContent() {
     Services::record().placements_shown.push_back(name_);
 }
 

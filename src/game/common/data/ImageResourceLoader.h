@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "game/common/data/ImageResource.h"
+
+namespace gorvane {
+
+struct HttpResult;
+
+/// One picture on its way: from the file cache if it is there and whole, else from the server and into the cache.
+class ImageResourceLoader : public std::enable_shared_from_this<ImageResourceLoader> {
+public:
+    using Completion = Callback<const ImageResourceLoader&>;
+
+    ImageResourceLoader(const std::string& base_url, const std::string& type, const std::string& name,
+                        const std::string& extension);
+
+    void addCallback(ImageResource::Answer answer) { callback_list.push_back(std::move(answer)); }
+    /// Completes once, in a later event, with or without a picture.
+    void proc(Completion done);
+
+    const std::string key;
+    BitmapPtr bitmap_data;
+    std::vector<ImageResource::Answer> callback_list;
+
+private:
+    bool readCachedFile();
+    void downloaded(const HttpResult& result);
+
+    /// The name comes from the server and becomes part of a path, so it must be one plain segment.
+    bool plain_name_;
+    std::string file_url;
+    std::string web_url;
+    Completion done_;
+};
+
+}  // namespace gorvane
