@@ -162,10 +162,11 @@ TEST(Bitmap, FiltersEncodesAndRefusesBrokenPictures) {
 }
 
 TEST(Text, HtmlToleratesAnything) {
-    const std::pair<std::string, const char*> cases[] = {
-        {"<font color='#FF0000'>a<b>b</font>c</b></b>", "abc"}, {"a<br/>b<BR>c\nd", "a\nb\nc\nd"},
-        {"1 < 2 & 3 <b", "1 < 2 & 3 <b"},                       {"<img src='x'>&#xD800;\xFF", "\uFFFD\uFFFD"},
-        {escapeHtml("<b>&'$2\""), "<b>&'$2\""}};
+    const std::pair<std::string, const char*> cases[] = {{"<font color='#FF0000'>a<b>b</font>c</b></b>", "abc"},
+                                                         {"a<br/>b<BR>c\nd", "a\nb\nc\nd"},
+                                                         {"1 < 2 & 3 <b", "1 < 2 & 3 <b"},
+                                                         {"<img src='x'>&#xD800;\xFF", "\uFFFD\uFFFD"},
+                                                         {escapeHtml("<b>&'$2\""), "<b>&'$2\""}};
     for (const auto& [html, text] : cases) EXPECT_EQ(RichText::html(html).text, text);
 }
 

@@ -1,10 +1,9 @@
-#include "platform/webview/Browser.h"
-
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Desktop.h"
+#include "platform/webview/Browser.h"
 #include "shell/ScriptedServer.h"
 #include "shell/ShellTest.h"
 
@@ -14,7 +13,8 @@ namespace {
 class WebPages : public ShellTest {
 protected:
     void open(const std::string& body) {
-        server.answer("/dir/first", {cat("<style>body { margin: 0 } a { display: block; height: 100px }</style>", body)});
+        server.answer("/dir/first",
+                      {cat("<style>body { margin: 0 } a { display: block; height: 100px }</style>", body)});
         browser.loadUrl(server.url() + "dir/first");
         server.settle();
     }
@@ -71,8 +71,9 @@ TEST_F(WebPages, LinksLeadOnAndTheHistoryLeadsBack) {
     server.answer("/dir/moved", {.status = 302, .headers = {{"Location", "/other/second"}}});
     server.answer("/other/second", {"<a href=missing style='display: block; height: 100px'>Second page</a>"});
     server.answer("/other/missing", {.status = 404});
-    open("<a href=mailto:a@b.example>mail</a><a href=file:///etc/passwd>file</a><a href=#end>down</a>"
-         "<div style='height: 1700px'></div><a id=end href=moved>on</a><div style='height: 2000px'></div>");
+    open(
+        "<a href=mailto:a@b.example>mail</a><a href=file:///etc/passwd>file</a><a href=#end>down</a>"
+        "<div style='height: 1700px'></div><a id=end href=moved>on</a><div style='height: 2000px'></div>");
     tap(50);
     tap(150);
     EXPECT_THAT(Desktop::opened(), ElementsAre("mailto:a@b.example"));

@@ -14,8 +14,9 @@ namespace {
 using ClientLibrary = ShellTest;
 
 TEST_F(ClientLibrary, FormatsAmounts) {
-    const std::pair<double, const char*> whole[] = {{0, "0"},     {999, "999"},   {1000, "1,000"}, {1000005, "1,000,005"},
-                                                    {12.9, "12"}, {-100, "-100"}, {-123456, "-123,456"}};
+    const std::pair<double, const char*> whole[] = {
+        {0, "0"},     {999, "999"},   {1000, "1,000"},      {1000005, "1,000,005"},
+        {12.9, "12"}, {-100, "-100"}, {-123456, "-123,456"}};
     for (const auto& [value, text] : whole) EXPECT_EQ(Numeric::commaInt(value), text);
 
     const std::pair<double, const char*> tenths[] = {{0, "0.0"},         {7, "7.0"},          {12.35, "12.3"},

@@ -19,7 +19,8 @@ struct ScriptedServer::State {
         response.status = answer.status;
         for (const auto& [name, value] : answer.headers) response.set_header(name, value);
         if (!answer.cut) return response.set_content(answer.body, "text/plain");
-        response.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        response.set_content_provider(100, "text/plain",
+                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     }
 
     httplib::Server server;

@@ -29,8 +29,9 @@ TEST_F(Transport, BuildsAddressesAndBodies) {
     const auto target = [](const std::string& pattern) { return MatchesRegex("/game/" + pattern + "[1-9][0-9]{5}"); };
     EXPECT_THAT(send("a/plain").target, target("a/plain\\?"));
     EXPECT_THAT(send("a/own?id=1&id=2").target, target("a/own\\?id=1&id=2&"));
-    EXPECT_THAT(send("a/b", {{"zero", 0}, {"empty", ""}, {"none", std::optional<int>()}, {"yes", true}, {"x", 0.5}}).target,
-                target("a/b\\?zero=0&empty=&yes=true&x=0.5&"));
+    EXPECT_THAT(
+        send("a/b", {{"zero", 0}, {"empty", ""}, {"none", std::optional<int>()}, {"yes", true}, {"x", 0.5}}).target,
+        target("a/b\\?zero=0&empty=&yes=true&x=0.5&"));
     EXPECT_THAT(send("a/b", {{"quest", std::optional(std::vector{12, 7, 12})}, {"name", "가 &="}}).target,
                 target("a/b\\?quest=12&quest=7&quest=12&name=%EA%B0%80%20%26%3D&"));
 
@@ -95,12 +96,19 @@ TEST_F(Transport, EveryFailureEndsInTheFailureHandlerAndNothingIsResent) {
 }
 
 TEST_F(Transport, TheLogBlanksCredentialsAndTheWireDoesNot) {
-    const auto asked = send("auth/x", {{"uid1", "S"}, {"uid2", "S"}, {"token", "S"}, {"user_data", "S"}, {"data", "S"},
-                                       {"extra_data", "S"}, {"password", "S"}, {"name", "N"}});
+    const auto asked = send("auth/x", {{"uid1", "S"},
+                                       {"uid2", "S"},
+                                       {"token", "S"},
+                                       {"user_data", "S"},
+                                       {"data", "S"},
+                                       {"extra_data", "S"},
+                                       {"password", "S"},
+                                       {"name", "N"}});
     EXPECT_EQ(std::ranges::count(asked.target, 'S'), 7);
-    EXPECT_THAT(log, HasSubstr("[Comm #1 send]\n"
-                               "[Comm #1 request] auth/x(uid1=&uid2=&token=&user_data=&data=&extra_data=&password=&name=N)\n"
-                               "[Comm #1 complete] 0ms\n"));
+    EXPECT_THAT(log,
+                HasSubstr("[Comm #1 send]\n"
+                          "[Comm #1 request] auth/x(uid1=&uid2=&token=&user_data=&data=&extra_data=&password=&name=N)\n"
+                          "[Comm #1 complete] 0ms\n"));
 }
 
 TEST_F(Transport, AListRunsOnePageAtATimeAndStopsAtAFailure) {

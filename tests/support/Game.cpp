@@ -16,7 +16,10 @@ std::vector<std::string> log_lines;
 
 DriverOptions startLogging(const GameOptions& options) {
     redirectTrace([](std::string_view line) { log_lines.emplace_back(line); });
-    return {{.lang = options.lang, .pre_login = options.pre_login, .services = options.services, .data_dir = options.data_dir},
+    return {{.lang = options.lang,
+             .pre_login = options.pre_login,
+             .services = options.services,
+             .data_dir = options.data_dir},
             options.account};
 }
 
@@ -70,7 +73,8 @@ void Game::answer(const std::string& page, std::string body) {
 }
 
 void Game::look(const std::string& name) {
-    for (const Sight& sight : Sight::all()) EXPECT_FALSE(sight.clipped) << name << ": " << sight.path << ": " << sight.text;
+    for (const Sight& sight : Sight::all())
+        EXPECT_FALSE(sight.clipped) << name << ": " << sight.path << ": " << sight.text;
     if (const char* folder = std::getenv("GORVANE_SHOTS")) return shot(cat(folder, "/", name, ".png"));
     Renderer(0.25).render(Stage::root());
 }

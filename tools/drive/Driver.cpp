@@ -22,7 +22,8 @@ constexpr int NETWORK_PATIENCE_MS = 35'000;
 
 std::vector<Sight> withText(std::vector<Sight> sights, std::string_view text) {
     const bool whole = std::ranges::find(sights, text, &Sight::text) != sights.end();
-    std::erase_if(sights, [&](const Sight& s) { return whole ? s.text != text : s.text.find(text) == std::string::npos; });
+    std::erase_if(sights,
+                  [&](const Sight& s) { return whole ? s.text != text : s.text.find(text) == std::string::npos; });
     return sights;
 }
 
@@ -32,9 +33,10 @@ Driver::Driver(DriverOptions options) : epoch_seconds_(FIRST_MOMENT_MS / 1000) {
     if (options.launch.server.empty()) {
         Loop::setEpoch(FIRST_MOMENT_MS);
         const std::string& data_dir = options.launch.data_dir;
-        server_ = std::make_unique<standin::Server>(standin::Options{.data_dir = data_dir.empty() ? "" : data_dir + "/standin",
-                                                                     .account = options.account,
-                                                                     .clock = [this] { return epoch_seconds_.load(); }});
+        server_ = std::make_unique<standin::Server>(standin::Options{
+            .data_dir = data_dir.empty() ? "" : data_dir + "/standin", .account = options.account, .clock = [this] {
+                return epoch_seconds_.load();
+            }});
         options.launch.server = server_->url();
         if (options.launch.pre_login.starts_with('/')) options.launch.pre_login.replace(0, 1, server_->url());
     }
@@ -106,7 +108,8 @@ void Driver::runUntil(const std::function<bool()>& done, std::string_view what, 
 
 std::vector<Sight> Driver::find(std::string_view target) const {
     std::vector<Sight> sights = Sight::all();
-    if (target.size() > 2 && target.starts_with('"')) return withText(std::move(sights), target.substr(1, target.size() - 2));
+    if (target.size() > 2 && target.starts_with('"'))
+        return withText(std::move(sights), target.substr(1, target.size() - 2));
     std::erase_if(sights, [target](const Sight& sight) { return !sight.matches(target); });
     return sights;
 }

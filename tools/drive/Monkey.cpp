@@ -11,11 +11,13 @@ namespace gorvane {
 namespace {
 
 /// The controls behind which the run ends.
-constexpr std::string_view FORBIDDEN[] = {"GameEndPopup/btn_end", "OptionPopup/btn_logout", "OptionPopup/btn_unregister",
-                                          "OptionPopup/btn_withdraw"};
+constexpr std::string_view FORBIDDEN[] = {"GameEndPopup/btn_end", "OptionPopup/btn_logout",
+                                          "OptionPopup/btn_unregister", "OptionPopup/btn_withdraw"};
 
-constexpr std::string_view WORDS[] = {"Leon", "Argo", "Solon", "1234", "7", "-1", " ", "99999999999", "용사", "😀", "<b>$1&</b>",
-                                      "A long line that goes on and on, well past the end of any field on any screen."};
+constexpr std::string_view WORDS[] = {
+    "Leon", "Argo", "Solon",      "1234",
+    "7",    "-1",   " ",          "99999999999",
+    "용사", "😀",    "<b>$1&</b>", "A long line that goes on and on, well past the end of any field on any screen."};
 
 bool forbiddenAt(Point point, const std::vector<Sight>& sights) {
     const DisplayObject* hit = Stage::root().hitTest(point);

@@ -81,7 +81,8 @@ int drive(int argc, char** argv) {
     if (!script_path.empty() && !script) throw std::runtime_error(cat("The script ", script_path, " cannot be read."));
     Driver driver(options);
     bool succeeded = play(driver, script_path.empty() ? std::cin : script);
-    for (const std::string& error : options.launch.server.empty() ? driver.server().errors() : std::vector<std::string>()) {
+    for (const std::string& error :
+         options.launch.server.empty() ? driver.server().errors() : std::vector<std::string>()) {
         std::cerr << "[Stand-in] " << error << '\n';
         succeeded = false;
     }

@@ -23,7 +23,8 @@ std::vector<ClipPtr> clipsOf(const std::string& argument) {
     const std::vector<std::string> range_and_step = split(name_and_frames[1] + "/1", '/');
     const std::vector<std::string> range = split(range_and_step[0], '-');
     std::vector<ClipPtr> clips;
-    for (int frame = toInt(range.front()); frame <= toInt(range.back()); frame += std::max(1, toInt(range_and_step[1]))) {
+    for (int frame = toInt(range.front()); frame <= toInt(range.back());
+         frame += std::max(1, toInt(range_and_step[1]))) {
         clips.push_back(std::make_shared<Clip>(name_and_frames[0]));
         clips.back()->gotoAndStop(frame);
     }
@@ -33,7 +34,8 @@ std::vector<ClipPtr> clipsOf(const std::string& argument) {
 void preview(const std::string& file, const std::vector<std::string>& arguments) {
     L::setL("en", STRING_TABLE);
     GameMain::loadArt();
-    for (const char* library : {"Effect", "Port", "Standin"}) ClipLibrary::load(applicationPath(cat("resource/", library, ".lib")));
+    for (const char* library : {"Effect", "Port", "Standin"})
+        ClipLibrary::load(applicationPath(cat("resource/", library, ".lib")));
 
     const auto sheet = std::make_shared<Container>();
     Point pen{GAP, GAP};

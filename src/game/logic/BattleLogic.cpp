@@ -6,14 +6,14 @@
 #include "game/GameMain.h"
 #include "game/common/net/Comm.h"
 #include "game/control/PageControl.h"
-#include "game/data/GameData.h"
-#include "game/data/base/WarBase.h"
 #include "game/data/Binding.h"
-#include "game/data/TempData.h"
-#include "game/data/battle/BattleObject.h"
-#include "game/data/model/GuildMember.h"
+#include "game/data/GameData.h"
 #include "game/data/Hero.h"
 #include "game/data/Rewarded.h"
+#include "game/data/TempData.h"
+#include "game/data/base/WarBase.h"
+#include "game/data/battle/BattleObject.h"
+#include "game/data/model/GuildMember.h"
 #include "game/logic/QuestLogic.h"
 #include "quernkit/sound/SoundControl.h"
 
@@ -61,7 +61,8 @@ void takeRevival(const Xml& answer) {
     auto& obj_revive = TempData::battle_revive;
     obj_revive.clear();
     for (const auto& army : BattleLogic::obj_list) {
-        if (army->side == OWN_SIDE) obj_revive[army->idx] = {.unit_image = army->unit_image, .max_amount = army->amount};
+        if (army->side == OWN_SIDE)
+            obj_revive[army->idx] = {.unit_image = army->unit_image, .max_amount = army->amount};
     }
     for (const Xml& army : answer.rows("end_list", "object")) {
         const auto entry = obj_revive.find(army.integer("idx"));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/common/net/Comm.h"
+#include "game/control/Dialogs.h"
 #include "game/control/MessageControl.h"
 #include "game/control/PageControl.h"
 #include "game/control/PopupControl.h"
@@ -13,7 +14,6 @@
 #include "game/data/TempData.h"
 #include "game/data/base/CashItemBase.h"
 #include "game/display/page/sub/ShopPage.h"
-#include "game/control/Dialogs.h"
 #include "game/display/popup/item/CashItemPopup.h"
 #include "game/display/toast/RewardToast.h"
 #include "game/logic/CashItemLogic.h"
@@ -86,7 +86,8 @@ void openPackage(const Xml& answer) {
     for (const Xml& element : answer.rows("cash_item_use_list", "cash_item")) {
         const CashItemBasePtr item = CashItemLogic::getCashItem(element.integer("id"));
         const ItemType type = item ? typeOf(*item) : ItemType{};
-        if (type.amount > 0) toasts.push_back(rewardToast(RewardToast::RECEIVED, RewardEntry{type.reward_kind, type.amount}));
+        if (type.amount > 0)
+            toasts.push_back(rewardToast(RewardToast::RECEIVED, RewardEntry{type.reward_kind, type.amount}));
     }
     GameData::updatePlayer(answer);
     if (!toasts.empty()) ToastControl::addToastList(toasts);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/InitData.h"
 #include "game/common/net/ChatComm.h"
 #include "game/data/GameData.h"
-#include "client/InitData.h"
 #include "game/data/Value.h"
 #include "game/data/define/ConstString.h"
 #include "quernkit/misc/TickGenerator.h"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/common/net/Comm.h"
+#include "game/control/Dialogs.h"
 #include "game/control/EffectControl.h"
 #include "game/control/PageControl.h"
 #include "game/control/PopupControl.h"
@@ -10,7 +11,6 @@
 #include "game/data/Equip.h"
 #include "game/data/GameData.h"
 #include "game/display/page/bg/EquipPage.h"
-#include "game/control/Dialogs.h"
 #include "game/display/popup/item/EquipMagicInfoPopup.h"
 #include "game/display/popup/item/EquipMixInfoPopup.h"
 #include "game/display/popup/item/newEquipMixPopup.h"
@@ -89,9 +89,8 @@ void mixLoaded(const Xml& answer) {
 
     EffectControl::playEffect("GachaEffect", {0, 0});
     if (!item) return;
-    Loop::afterFrames(MIX_CARD_DELAY, [item, rise = item->grade - grade_before] {
-        PopupControl::open<EquipMixInfoPopup>(item, rise);
-    });
+    Loop::afterFrames(MIX_CARD_DELAY,
+                      [item, rise = item->grade - grade_before] { PopupControl::open<EquipMixInfoPopup>(item, rise); });
 }
 
 void magicLoaded(const Xml& answer) {

@@ -2,11 +2,11 @@
 
 #include "game/common/net/Comm.h"
 #include "game/control/PopupControl.h"
-#include "game/data/GameData.h"
-#include "game/data/model/EventModel.h"
-#include "game/data/Binding.h"
 #include "game/data/BattlePlayer.h"
+#include "game/data/Binding.h"
+#include "game/data/GameData.h"
 #include "game/data/Rewarded.h"
+#include "game/data/model/EventModel.h"
 #include "game/display/popup/battle/EventRankingPopup.h"
 
 namespace gorvane {

@@ -81,8 +81,8 @@ void loadAll(const std::string& folder) {
         return loaded;
     };
     if (!std::ranges::all_of(LIBRARIES, load) || !std::ranges::all_of(SOUNDS, &registerSound)) {
-        PopupControl::open<NoticePopup>(L::g("UI_TEXT.SHELL.LIBRARY_FAILED"), [] {
-        InterDevice::goto_shutdown.update(); });
+        PopupControl::open<NoticePopup>(L::g("UI_TEXT.SHELL.LIBRARY_FAILED"),
+                                        [] { InterDevice::goto_shutdown.update(); });
         return;
     }
     SoundControl::setMainBgm("bgm_town");

@@ -6,6 +6,7 @@
 #include "game/common/net/ChatComm.h"
 #include "game/common/net/Comm.h"
 #include "game/common/net/XmlQueueLoader.h"
+#include "game/control/Dialogs.h"
 #include "game/control/MessageControl.h"
 #include "game/control/OptionControl.h"
 #include "game/control/PageControl.h"
@@ -15,9 +16,8 @@
 #include "game/data/define/ConstString.h"
 #include "game/data/model/EventModel.h"
 #include "game/display/page/pop/IntroPage.h"
-#include "game/display/popup/base/NoticePopup.h"
 #include "game/display/popup/base/ChoicePopup.h"
-#include "game/control/Dialogs.h"
+#include "game/display/popup/base/NoticePopup.h"
 #include "game/logic/CashItemLogic.h"
 #include "game/logic/ExternalLibrary.h"
 #include "game/logic/GuildLogic.h"
@@ -47,7 +47,8 @@ Params withDeviceIds(const Params& others = {}) {
 
 void serverListLoaded(const HttpResult& result, const Callback<>& done) {
     const Xml answer = result.ok ? Xml::parse(result.body) : Xml();
-    if (!answer || !MessageControl::checkMessage(answer, true)) return GameServer::endRunWith("로그인 서버 점검 중입니다");
+    if (!answer || !MessageControl::checkMessage(answer, true))
+        return GameServer::endRunWith("로그인 서버 점검 중입니다");
 
     const Xml server = answer.child("server_list").child("server");
     if (server.integer("status") != 1) {
@@ -84,8 +85,8 @@ void loadModel() {
 
 void showBan(const Xml& answer) {
     const DateTime::Local end = DateTime::local(answer.real("ban_until") * 1000);
-    GameServer::endRunWith(cat(answer.text("ban_message"), "\n[~", end.year, "/", end.month, "/", end.day, " ", end.hour,
-                               ":", end.minute, "]"));
+    GameServer::endRunWith(cat(answer.text("ban_message"), "\n[~", end.year, "/", end.month, "/", end.day, " ",
+                               end.hour, ":", end.minute, "]"));
 }
 
 void takeTradeSettings(const Xml& answer) {

@@ -4,11 +4,11 @@
 
 #include "game/common/net/Comm.h"
 #include "game/control/PopupControl.h"
+#include "game/data/Binding.h"
 #include "game/data/GameData.h"
 #include "game/data/Lookup.h"
-#include "game/data/Binding.h"
-#include "game/data/model/Mail.h"
 #include "game/data/Rewarded.h"
+#include "game/data/model/Mail.h"
 #include "game/display/popup/MailPopup.h"
 #include "game/display/popup/base/SimplePopup.h"
 #include "quernkit/localization/L.h"

@@ -6,10 +6,10 @@
 #include "client/InitData.h"
 #include "game/common/InterDevice.h"
 #include "game/common/net/Comm.h"
+#include "game/control/Dialogs.h"
 #include "game/control/LoadingControl.h"
 #include "game/data/GameData.h"
 #include "game/data/base/CashItemBase.h"
-#include "game/control/Dialogs.h"
 #include "platform/loop/Loop.h"
 #include "quernkit/utils/DateTime.h"
 
@@ -111,9 +111,10 @@ void MarketLogic::naverLogin(const std::string& json, Callback<bool> callback) {
     const int now = DateTime::getTimeSec();
     if (std::exchange(last_login_check, now) == now) return;
 
-    Comm::action("auth/registerAfreeca", [] { naver_login_callback(true); },
-                 {{"uid1", GameData::prop.uid1}, {"uid2", GameData::prop.uid2}, {"data", json}},
-                 [] { naver_login_callback(false); });
+    Comm::action(
+        "auth/registerAfreeca", [] { naver_login_callback(true); },
+        {{"uid1", GameData::prop.uid1}, {"uid2", GameData::prop.uid2}, {"data", json}},
+        [] { naver_login_callback(false); });
 }
 
 }  // namespace gorvane

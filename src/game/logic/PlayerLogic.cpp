@@ -4,16 +4,16 @@
 
 #include "game/common/InterDevice.h"
 #include "game/common/net/Comm.h"
+#include "game/control/Dialogs.h"
 #include "game/control/PopupControl.h"
 #include "game/control/ToastControl.h"
+#include "game/data/Binding.h"
 #include "game/data/GameData.h"
 #include "game/data/Rewarded.h"
-#include "game/data/Binding.h"
 #include "game/data/TempData.h"
 #include "game/data/base/EventRewardBase.h"
 #include "game/data/model/Attendance.h"
 #include "game/display/popup/AttendancePopup.h"
-#include "game/control/Dialogs.h"
 #include "game/display/toast/RewardToast.h"
 #include "game/logic/GameServer.h"
 #include "platform/base/Strings.h"
@@ -75,8 +75,7 @@ void reviewLoaded(const Xml& answer) {
     const int runes = answer.integer("review_result");
     if (runes <= 0) return;
     GameServer::tryUpdateLink();
-    Loop::afterFrames(REVIEW_REWARD_DELAY,
-                      [runes] { showMessage(cat("보상으로 룬 ", runes, "개를 받았습니다.")); });
+    Loop::afterFrames(REVIEW_REWARD_DELAY, [runes] { showMessage(cat("보상으로 룬 ", runes, "개를 받았습니다.")); });
 }
 
 }  // namespace

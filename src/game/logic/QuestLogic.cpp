@@ -9,10 +9,10 @@
 #include "game/common/net/Comm.h"
 #include "game/control/MessageControl.h"
 #include "game/control/PageControl.h"
+#include "game/data/Binding.h"
 #include "game/data/GameData.h"
 #include "game/data/Hero.h"
 #include "game/data/Rewarded.h"
-#include "game/data/Binding.h"
 #include "game/data/TempData.h"
 #include "game/data/base/BuildBase.h"
 #include "game/data/model/Quest.h"
@@ -289,7 +289,8 @@ void QuestLogic::checkAccept(int group_id) {
 void QuestLogic::checkReady(int group_id) {
     const auto known = quest_map.find(group_id);
     const Report report{Report::ready, group_id, known == quest_map.end() ? 0 : known->second->seq};
-    if (!open_reports.contains(report)) sendReport(report, "quest/doCheckReady", &readyLoaded, {{"quest_id", group_id}});
+    if (!open_reports.contains(report))
+        sendReport(report, "quest/doCheckReady", &readyLoaded, {{"quest_id", group_id}});
 }
 
 void QuestLogic::checkComplete(int group_id) {

@@ -2,8 +2,8 @@
 
 #include "game/common/net/Comm.h"
 #include "game/control/PopupControl.h"
-#include "game/data/Binding.h"
 #include "game/data/BattlePlayer.h"
+#include "game/data/Binding.h"
 #include "game/data/model/Guild.h"
 #include "game/display/popup/RankingPopup.h"
 

@@ -1,6 +1,7 @@
 #include "game/logic/TownLogic.h"
 
 #include "game/common/net/Comm.h"
+#include "game/control/Dialogs.h"
 #include "game/control/PageControl.h"
 #include "game/control/PopupControl.h"
 #include "game/control/ToastControl.h"
@@ -14,7 +15,6 @@
 #include "game/display/page/bg/TownPage.h"
 #include "game/display/page/sub/MinePage.h"
 #include "game/display/popup/HeroPopup.h"
-#include "game/control/Dialogs.h"
 #include "game/display/popup/mix/HeroEvolveFailPopup.h"
 #include "game/display/popup/mix/HeroMixFail.h"
 #include "game/display/toast/BuildToast.h"

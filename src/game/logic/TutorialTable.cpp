@@ -70,8 +70,9 @@ Entries upgradeBuilding(Point building) {
 }
 
 Entries visitShrine() {
-    return without(heroCardFirst(changed(throughTown({565, 510}), {{"HeroPopup", {360, 510}}, {"QuestPage", TOWN_TAB}})),
-                   CLOSE_STAGE);
+    return without(
+        heroCardFirst(changed(throughTown({565, 510}), {{"HeroPopup", {360, 510}}, {"QuestPage", TOWN_TAB}})),
+        CLOSE_STAGE);
 }
 
 Entries fightRival() {

@@ -67,11 +67,11 @@ std::string validUtf8(std::string_view text) {
 
 std::string encodeUtf8(char32_t character) {
     if (character < 0x80) return validUtf8(std::string(1, static_cast<char>(character)));
-    if (character > 0x10FFFF) return "\uFFFD";
+    if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) return "\uFFFD";
     const int length = character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
     std::string bytes(1, static_cast<char>(0xFF00 >> length | character >> 6 * (length - 1)));
     for (int i = length - 2; i >= 0; --i) bytes += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
-    return validUtf8(bytes);
+    return bytes;
 }
 
 int utf16Length(std::string_view text) {

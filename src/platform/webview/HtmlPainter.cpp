@@ -118,7 +118,8 @@ void HtmlPainter::draw_text(Handle, const char* text, Handle font, litehtml::web
 void HtmlPainter::draw_list_marker(Handle, const litehtml::list_marker& marker) {
     if (!canvas_) return;
     const Rect box = rectOf(marker.pos);
-    (marker.marker_type == litehtml::list_style_type_square ? Path::rectangle(box) : Path::ellipse(box)).trace(*canvas_);
+    (marker.marker_type == litehtml::list_style_type_square ? Path::rectangle(box) : Path::ellipse(box))
+        .trace(*canvas_);
     setColor(*canvas_, marker.color);
     marker.marker_type == litehtml::list_style_type_circle ? cairo_stroke(canvas_->cr) : cairo_fill(canvas_->cr);
 }
@@ -141,8 +142,8 @@ void HtmlPainter::draw_background(Handle, const litehtml::background_paint& back
 }
 
 void HtmlPainter::drawPicture(const Drawing& picture, const litehtml::background_paint& background) const {
-    const Rect place = rectOf({background.position_x, background.position_y, background.image_size.width,
-                               background.image_size.height});
+    const Rect place = rectOf(
+        {background.position_x, background.position_y, background.image_size.width, background.image_size.height});
     if (place.empty()) return;
     const Rect& own = picture.bounds();
     const auto repeat = background.repeat;
@@ -171,7 +172,8 @@ void HtmlPainter::draw_borders(Handle, const litehtml::borders& borders, const l
         if (sides[i].width <= 0 || sides[i].style <= litehtml::border_style_hidden) continue;
         const SavedState saved(*canvas_);
         const std::size_t next = (i + 1) % sides.size();
-        for (const Point& p : {outside[i], outside[next], inside[next], inside[i]}) cairo_line_to(canvas_->cr, p.x, p.y);
+        for (const Point& p : {outside[i], outside[next], inside[next], inside[i]})
+            cairo_line_to(canvas_->cr, p.x, p.y);
         cairo_set_antialias(canvas_->cr, CAIRO_ANTIALIAS_NONE);
         cairo_clip(canvas_->cr);
         cairo_set_antialias(canvas_->cr, CAIRO_ANTIALIAS_DEFAULT);

@@ -6,7 +6,8 @@
 
 namespace gorvane {
 
-PageBand::PageBand(std::shared_ptr<WebPage> page, const Rect& area) : page_(std::move(page)), text_(page_->textIn(area)) {
+PageBand::PageBand(std::shared_ptr<WebPage> page, const Rect& area)
+    : page_(std::move(page)), text_(page_->textIn(area)) {
     static int bands_made = 0;
     bounds_ = area;
     hash_ = Hash(std::string_view("web page"), ++bands_made).value();

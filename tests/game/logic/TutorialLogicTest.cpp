@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "game/data/TempData.h"
 #include "game/logic/QuestLogic.h"

@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "game/data/GameData.h"
 #include "game/logic/ChatLogic.h"

@@ -1,8 +1,8 @@
 #include "game/common/net/Comm.h"
 
+#include "game/control/Dialogs.h"
 #include "game/control/LoadingControl.h"
 #include "game/control/MessageControl.h"
-#include "game/control/Dialogs.h"
 #include "quernkit/log/Logger.h"
 #include "quernkit/net/XmlUrlLoader.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/control/PopupControl.h"
-#include "game/data/GameData.h"
-#include "game/data/Binding.h"
-#include "game/data/TempData.h"
 #include "game/data/BattlePlayer.h"
+#include "game/data/Binding.h"
+#include "game/data/GameData.h"
+#include "game/data/TempData.h"
 #include "game/data/model/HeroModel.h"
 #include "game/data/model/RaidLog.h"
 #include "game/display/popup/battle/RaidEndPopup.h"

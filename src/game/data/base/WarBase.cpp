@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/control/PageControl.h"
+#include "game/data/BattlePlayer.h"
+#include "game/data/Binding.h"
 #include "game/data/GameData.h"
 #include "game/data/Lookup.h"
-#include "game/data/Binding.h"
 #include "game/data/TempData.h"
-#include "game/data/BattlePlayer.h"
 #include "game/data/model/WarBattle.h"
 #include "game/data/model/WarPlayer.h"
 #include "game/logic/WarLogic.h"

@@ -1,7 +1,7 @@
 #include "game/data/model/WarPlayer.h"
 
-#include "game/data/GameData.h"
 #include "game/data/BattlePlayer.h"
+#include "game/data/GameData.h"
 
 namespace gorvane {
 

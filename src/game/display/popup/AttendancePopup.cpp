@@ -3,6 +3,7 @@
 
 namespace gorvane {
 
-AttendancePopup::AttendancePopup(std::vector<std::shared_ptr<Attendance>>, RewardedPtr, Callback<>) : Popup("AttendancePopup") {}
+AttendancePopup::AttendancePopup(std::vector<std::shared_ptr<Attendance>>, RewardedPtr, Callback<>)
+    : Popup("AttendancePopup") {}
 
 }  // namespace gorvane
