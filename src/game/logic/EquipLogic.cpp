@@ -10,6 +10,9 @@
 #include "game/control/ToastControl.h"
 #include "game/data/Equip.h"
 #include "game/data/GameData.h"
+#include "game/display/object/EquipGradeIcon.h"
+#include "game/display/object/GodIcon.h"
+#include "game/display/object/StatIcon.h"
 #include "game/display/page/bg/EquipPage.h"
 #include "game/display/popup/item/EquipMagicInfoPopup.h"
 #include "game/display/popup/item/EquipMixInfoPopup.h"
@@ -135,6 +138,21 @@ void EquipLogic::equip_mix(const Picks& list, bool cash) {
 
 void EquipLogic::equip_magic(int equip_id, int magic) {
     Comm::action("equip/doEquipMagic", &magicLoaded, {{"equip_id", equip_id}, {"equip_magic", magic}});
+}
+
+StatIcon& EquipLogic::getEquipStatIcon() {
+    static const auto stat_icon = std::make_shared<StatIcon>();
+    return *stat_icon;
+}
+
+GodIcon& EquipLogic::getEquipGodIcon() {
+    static const auto god_icon = std::make_shared<GodIcon>();
+    return *god_icon;
+}
+
+EquipGradeIcon& EquipLogic::getEquipGradeIcon() {
+    static const auto grade_icon = std::make_shared<EquipGradeIcon>();
+    return *grade_icon;
 }
 
 }  // namespace gorvane
