@@ -4,8 +4,11 @@
 
 #include "client/InitData.h"
 #include "game/common/InterDevice.h"
+#include "game/control/PopupControl.h"
 #include "game/data/Value.h"
 #include "game/data/base/CashItemBase.h"
+#include "game/display/popup/ChocolatePopup.h"
+#include "game/display/popup/base/SimplePopup.h"
 #include "game/logic/QuestLogic.h"
 #include "quernkit/localization/L.h"
 
@@ -19,7 +22,9 @@ std::vector<Xml> owned_item_rows;
 void announceChocolates(int gain, bool login_gift_due) {
     const int gift = login_gift_due ? Value::getInt("ValueChocolateLogin") : 0;
     if (gift > 0 && gain > gift) {
+        PopupControl::open<ChocolatePopup>(gain - gift, gift);
     } else {
+        PopupControl::open<ChocolatePopup>(gain);
     }
 }
 
@@ -87,7 +92,7 @@ void GameData::updatePlayer(const Xml& answer) {
 
 bool GameData::chk_tutorial() {
     if (player.tutorialed != 0) return true;
-
+    PopupControl::open<SimplePopup>(L::g("UI_TEXT.TOWN.MSG_NEED_TUTORIAL"));
     return false;
 }
 

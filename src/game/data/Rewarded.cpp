@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "game/control/PopupControl.h"
+#include "game/control/ToastControl.h"
 #include "game/data/Equip.h"
 #include "game/data/GameData.h"
 #include "game/data/Hero.h"
 #include "game/data/base/CashItemBase.h"
+#include "game/display/popup/base/SimplePopup.h"
+#include "game/display/toast/RewardToast.h"
 #include "game/logic/CashItemLogic.h"
 #include "game/logic/QuestLogic.h"
 #include "platform/base/Strings.h"
@@ -49,6 +53,18 @@ void showInTurn(std::vector<std::string> texts, Callback<> done) {
     if (texts.empty()) return done();
     const std::string first = texts.front();
     texts.erase(texts.begin());
+    PopupControl::open<SimplePopup>(
+        first, [texts, done] { showInTurn(texts, done); }, TextKind::html);
+}
+
+std::vector<std::shared_ptr<Toast>> toastsOf(const std::vector<RewardEntry>& entries, int mode) {
+    std::vector<std::shared_ptr<Toast>> toasts;
+    for (const RewardEntry& entry : entries) {
+        auto toast = std::make_shared<RewardToast>();
+        toast->setData(mode, entry);
+        toasts.push_back(std::move(toast));
+    }
+    return toasts;
 }
 
 }  // namespace
@@ -135,11 +151,14 @@ void Rewarded::showRewardPopup(Callback<> done) const {
     showInTurn(messages(), std::move(done));
 }
 
-void Rewarded::showRewardToast(Callback<> done, int) const {
-    done();
+void Rewarded::showRewardToast(Callback<> done, int mode) const {
+    ToastControl::addToastList(
+        toastsOf(reward_list, mode == TOAST_MAILBOX ? RewardToast::MAILBOX : RewardToast::BUNDLE), std::move(done));
 }
 
-void Rewarded::showRewardCubeToast() const {}
+void Rewarded::showRewardCubeToast() const {
+    if (!reward_cube_list.empty()) ToastControl::addToastList(toastsOf(reward_cube_list, RewardToast::EXTRACTED));
+}
 
 std::vector<std::string> Rewarded::messages() const {
     std::vector<std::string> texts;
