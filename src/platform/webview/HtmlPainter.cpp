@@ -163,10 +163,11 @@ void HtmlPainter::draw_borders(Handle, const litehtml::borders& borders, const l
     const std::array sides{borders.top, borders.right, borders.bottom, borders.left};
     const Rect outer = rectOf(box);
 
-    // Each side is the whole ring, cut off where it meets its neighbours; the cuts reach in past the corners' curves.
+    // Each side is the whole ring, cut off where it meets its neighbours. The cuts reach in past the corners' curves,
+    // and out past the box, whose edge they would otherwise shave.
     const double across = std::max(1, borders.left.width + borders.right.width);
     const double down = std::max(1, borders.top.width + borders.bottom.width);
-    const auto outside = cornersOf(outer);
+    const auto outside = cornersOf(within(outer, borders, -4));
     const auto inside = cornersOf(within(outer, borders, std::min(outer.w / across, outer.h / down)));
     for (std::size_t i = 0; i < sides.size(); ++i) {
         if (sides[i].width <= 0 || sides[i].style <= litehtml::border_style_hidden) continue;
