@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "platform/base/Numbers.h"
@@ -44,6 +45,7 @@ Rect within(const Rect& box, const litehtml::borders& borders, double share) {
 }
 
 void fillBorder(const Canvas& canvas, const Rect& box, const litehtml::borders& borders, const litehtml::border& side) {
+    if (side.width <= 0 || side.style <= litehtml::border_style_hidden) return;
     const auto edge = [&](double share) {
         addBox(canvas, within(box, borders, share), borders.radius, share * side.width);
     };
@@ -56,6 +58,13 @@ void fillBorder(const Canvas& canvas, const Rect& box, const litehtml::borders& 
     cairo_set_fill_rule(canvas.cr, CAIRO_FILL_RULE_EVEN_ODD);
     setColor(canvas, side.color);
     cairo_fill(canvas.cr);
+}
+
+bool lookAlike(const litehtml::border& a, const litehtml::border& b) {
+    const auto look = [](const litehtml::border& side) {
+        return std::tie(side.width, side.style, side.color.red, side.color.green, side.color.blue, side.color.alpha);
+    };
+    return look(a) == look(b);
 }
 
 std::array<Point, 4> cornersOf(const Rect& box) {
@@ -162,22 +171,23 @@ void HtmlPainter::draw_borders(Handle, const litehtml::borders& borders, const l
     if (!canvas_) return;
     const std::array sides{borders.top, borders.right, borders.bottom, borders.left};
     const Rect outer = rectOf(box);
+    if (std::ranges::all_of(sides, [&](const auto& side) { return lookAlike(side, borders.top); })) {
+        const SavedState saved(*canvas_);
+        return fillBorder(*canvas_, outer, borders, borders.top);
+    }
 
-    // Each side is the whole ring, cut off where it meets its neighbours. The cuts reach in past the corners' curves,
-    // and out past the box, whose edge they would otherwise shave.
+    // Otherwise each side is the whole ring, cut off where it meets its neighbours. The cuts reach in past the corners'
+    // curves, and out past the box, whose edge they would otherwise shave.
     const double across = std::max(1, borders.left.width + borders.right.width);
     const double down = std::max(1, borders.top.width + borders.bottom.width);
     const auto outside = cornersOf(within(outer, borders, -4));
     const auto inside = cornersOf(within(outer, borders, std::min(outer.w / across, outer.h / down)));
     for (std::size_t i = 0; i < sides.size(); ++i) {
-        if (sides[i].width <= 0 || sides[i].style <= litehtml::border_style_hidden) continue;
         const SavedState saved(*canvas_);
         const std::size_t next = (i + 1) % sides.size();
         for (const Point& p : {outside[i], outside[next], inside[next], inside[i]})
             cairo_line_to(canvas_->cr, p.x, p.y);
-        cairo_set_antialias(canvas_->cr, CAIRO_ANTIALIAS_NONE);
         cairo_clip(canvas_->cr);
-        cairo_set_antialias(canvas_->cr, CAIRO_ANTIALIAS_DEFAULT);
         fillBorder(*canvas_, outer, borders, sides[i]);
     }
 }
