@@ -17,6 +17,7 @@ std::vector<std::string> log_lines;
 DriverOptions startLogging(const GameOptions& options) {
     redirectTrace([](std::string_view line) { log_lines.emplace_back(line); });
     return {{.lang = options.lang,
+             .provider = options.provider,
              .pre_login = options.pre_login,
              .services = options.services,
              .data_dir = options.data_dir},
@@ -37,7 +38,20 @@ Game::~Game() {
     }
 }
 
+void Game::passKoreanTitle() {
+    runUntil([this] { return sees("AgreePopup") || sees("btn_guest") || sees("btn_start"); }, "the title's questions");
+    if (sees("AgreePopup")) {
+        tap("btn_agree1");
+        tap("btn_agree2");
+    }
+    runUntil([this] { return sees("btn_naver") || sees("btn_start"); }, "the title's buttons");
+    if (sees("btn_naver")) press("btn_naver");
+    expect("btn_start");
+    tap(Point{360, 640});
+}
+
 void Game::enter() {
+    if (PageControl::isShown("title")) passKoreanTitle();
     runUntil([] { return PageControl::isShown("frame"); }, "the main frame");
     settle();
     frames(24);

@@ -16,6 +16,8 @@ struct GameOptions {
     std::string data_dir;
     /// "/server_list.xml" is the stand-in's.
     std::string pre_login;
+    /// Empty is the edition's own; "afreeca" has the portal login.
+    std::string provider;
 };
 
 /// The whole client against a stand-in of its own, started at the title. When it ends, any fault of the client and any
@@ -27,6 +29,8 @@ public:
 
     /// Logs in and clears away whatever greets the player, up to the bare town.
     void enter();
+    /// Agrees to the terms, signs in to the portal where that is offered, and taps the start sign.
+    void passKoreanTitle();
 
     /// Taps, then lets the requests that this sends be answered.
     void press(std::string_view target);

@@ -11,8 +11,7 @@ namespace gorvane {
 namespace {
 
 /// The controls behind which the run ends.
-constexpr std::string_view FORBIDDEN[] = {"GameEndPopup/btn_end", "OptionPopup/btn_logout",
-                                          "OptionPopup/btn_unregister", "OptionPopup/btn_withdraw"};
+constexpr std::string_view FORBIDDEN[] = {"GameEndPopup/btn_end", "OptionPopup/btn_logout", "OptionPopup/btn_sec_game"};
 
 constexpr std::string_view WORDS[] = {
     "Leon", "Argo", "Solon",      "1234",

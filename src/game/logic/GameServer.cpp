@@ -165,8 +165,7 @@ void sendUserLogin(const std::string& page, const Params& params, Callback<> don
 // The account.
 
 void chkNameReuslt(const Xml& answer) {
-    const auto retry = [] { PageControl::call("intro", &IntroPage::showInput); };
-    if (MessageControl::checkMessage(answer, false, retry)) PageControl::call("intro", &IntroPage::openGodSelect);
+    if (MessageControl::checkMessage(answer)) PageControl::call("intro", &IntroPage::openGodSelect);
 }
 
 void registerPlayer(const Xml& answer) {

@@ -1,11 +1,8 @@
 #include "game/display/page/top/TitlePage2.h"
 
 #include "client/InitData.h"
-#include "game/GameMain.h"
 #include "game/Setting.h"
 #include "game/common/InterDevice.h"
-#include "game/common/data/ImageResource.h"
-#include "game/common/net/Comm.h"
 #include "game/display/Screen.h"
 #include "game/display/popup/base/ChoicePopup.h"
 #include "game/logic/GameServer.h"
@@ -14,16 +11,11 @@ namespace gorvane {
 
 const ClipClass<TitlePage2> TITLE_PAGE2("TitlePage2");
 
-TitlePage2::TitlePage2() : Page("TitlePage2") {}
+TitlePage2::TitlePage2() : LoginPage("TitlePage2") {}
 
 void TitlePage2::pageIn() {
-    show("loading");
-    for (const char* unused : {"btn_start", "btn_guest", "btn_naver", "text_build"}) hide(unused);
-    setText("text_version", GameData::prop.version);
     fadeIn();
-
-    if (GameData::prop.pre_login_url.empty()) return deviceLogin();
-    GameServer::preLogin(GameData::prop.pre_login_url, {this, &TitlePage2::deviceLogin});
+    connect();
 }
 
 void TitlePage2::gotoTryUpdate() {
@@ -39,8 +31,6 @@ void TitlePage2::fadeIn() {
 }
 
 void TitlePage2::deviceLogin() {
-    ImageResource::init(GameData::prop.res_url);
-    Comm::init(GameData::prop.xml_url);
     GameServer::deviceLogin2({this, &TitlePage2::deviceComplete}, {this, &TitlePage2::gotoTryUpdate});
 }
 
@@ -71,21 +61,7 @@ void TitlePage2::login(const std::optional<std::string>& user_data) {
 
 void TitlePage2::userComplete() {
     InterDevice::call_googlegames_unlock_achievement.updateWithParam(Setting::ACHIEVEMENT_FIRST_LOGIN);
-    // A quick login may end before the fade-in has begun.
-    Tween::stop(child("bg"));
-    Tween::to(child("bg"), 24).alpha(0);
-    after(24, &TitlePage2::gotoStart);
-}
-
-void TitlePage2::gotoStart() {
-    if (GameData::player.name.empty()) {
-        PageControl::destroyPageByKey("title2");
-        PageControl::load("intro");
-    } else {
-        GameMain::m->fadeIn();
-        PageControl::load("frame");
-        PageControl::destroyPageByKey("title2");
-    }
+    leave();
 }
 
 }  // namespace gorvane

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "game/display/Page.h"
+#include "game/display/page/top/LoginPage.h"
 
 namespace gorvane {
 
 /// The English title, which logs in by itself and leads on to the town, or for a new player to the intro.
-class TitlePage2 : public Page {
+class TitlePage2 : public LoginPage {
 public:
     TitlePage2();
 
@@ -18,13 +18,12 @@ public:
 
 private:
     void fadeIn();
-    void deviceLogin();
+    void deviceLogin() override;
     void deviceComplete();
     void googlegames_sign();
     void googlegamesLogined(bool success, const std::optional<std::string>& user_data);
     void login(const std::optional<std::string>& user_data);
     void userComplete();
-    void gotoStart();
 
     bool need_update_ = false;
 };
