@@ -53,8 +53,17 @@ void Game::passKoreanTitle() {
 void Game::enter() {
     if (PageControl::isShown("title")) passKoreanTitle();
     runUntil([] { return PageControl::isShown("frame"); }, "the main frame");
-    settle();
-    frames(24);
+    // What greets the player comes in turns: the event page, the notice page, the calendar and its reward.
+    for (bool greeted = true; greeted;) {
+        settle();
+        frames(24);
+        greeted = sees("WebView") || !popups().empty();
+        if (sees("WebView")) {
+            tap("WebView/btn_close");
+        } else if (greeted) {
+            back();
+        }
+    }
 }
 
 void Game::press(std::string_view target) {

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace gorvane {
+
+/// What the controls of the main frame do. Those that need a finished tutorial say so and do nothing else.
+class TabActions {
+public:
+    /// The player's `arena_state` once they have played this season's match.
+    static constexpr int ARENA_ENTERED = 3;
+
+    static void town();
+    static void hero();
+    static void equipment();
+    static void gacha();
+    static void battle();
+    /// The same, provided that an army is deployed.
+    static void battleWithArmy();
+    static void guild();
+    static void guildWar();
+    static void arena();
+    static void shop();
+    static void runeShop();
+    static void ranking();
+    static void options();
+    static void friends();
+    static void chat();
+    static void click();
+};
+
+}  // namespace gorvane
