@@ -1,7 +1,6 @@
 #include "game/display/page/top/TabActions.h"
 
 #include "game/display/Screen.h"
-#include "game/display/popup/OptionPopup.h"
 #include "game/logic/RankingLogic.h"
 
 namespace gorvane {
@@ -88,7 +87,6 @@ void TabActions::ranking() {
 }
 
 void TabActions::options() {
-    PopupControl::open<OptionPopup>();
     click();
 }
 
