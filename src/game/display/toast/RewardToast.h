@@ -23,6 +23,11 @@ public:
     /// `count` is the territory gained, in the mode that takes no entry.
     void setData(int mode, const RewardEntry& entry, int count = 0);
     void setData(int mode, const CashItemBase& item, int count);
+
+private:
+    void showEntry(const RewardEntry& entry);
+    void showPicture(std::string_view name, int frame);
+    void showSecondLine(const std::string& text, double raised_by);
 };
 
 }  // namespace gorvane
