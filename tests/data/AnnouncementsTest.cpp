@@ -14,12 +14,7 @@ using testing::IsEmpty;
 /// What the data model itself shows and asks for, in the logged-in game.
 class Announcements : public testing::Test {
 protected:
-    void SetUp() override {
-        game.runUntil([] { return GameData::player.id != 0; }, "the login");
-        game.settle();
-        game.frames(48);
-        while (!game.popups().empty()) game.back();
-    }
+    void SetUp() override { game.enter(); }
 
     void updatePlayer(const std::string& pairs) {
         game.run([&] { GameData::updatePlayer(xml("", tag("player", pairs))); });

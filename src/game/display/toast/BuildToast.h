@@ -20,6 +20,10 @@ public:
     void setData(int mode, const BuildBase& building);
     void setData(int mode, const ResearchBase& research);
     void setData(int mode, const Hero& hero);
+
+private:
+    void showPicture(std::string_view picture, int frame);
+    void announceLevelUp(const std::string& subject, int level);
 };
 
 }  // namespace gorvane
