@@ -13,6 +13,7 @@
 #include "game/display/object/WorkMark.h"
 #include "game/display/page/top/FramePage.h"
 #include "game/display/popup/HeroHallPopup.h"
+#include "game/display/popup/OptionPopup.h"
 #include "game/display/popup/StoreHousePopup.h"
 #include "game/logic/CashLogic.h"
 #include "game/logic/PlayerLogic.h"
@@ -114,6 +115,7 @@ void TownPage::wireBuildings() {
 void TownPage::wireButtons() {
     onTap("mc_mail", [] { loadAfterTutorial("mail"); });
     onTap("btn_shop", [] { loadAfterTutorial("shop"); });
+    onTap("btn_option", [] { PopupControl::open<OptionPopup>(); });
     onTap("btn_attendance", &PlayerLogic::doAttendance);
     onTap("btn_event_normal", &PlayerLogic::showWebViewEvent);
     onTap("btn_protect", [this] { show("mc_detail", !child("mc_detail").visible); });

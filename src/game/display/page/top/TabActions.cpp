@@ -1,6 +1,7 @@
 #include "game/display/page/top/TabActions.h"
 
 #include "game/display/Screen.h"
+#include "game/display/popup/OptionPopup.h"
 #include "game/logic/RankingLogic.h"
 
 namespace gorvane {
@@ -87,6 +88,7 @@ void TabActions::ranking() {
 }
 
 void TabActions::options() {
+    PopupControl::open<OptionPopup>();
     click();
 }
 
