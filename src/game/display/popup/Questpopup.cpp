@@ -1,5 +1,7 @@
 #include "game/display/popup/Questpopup.h"
 
+#include <algorithm>
+
 #include "game/data/model/Quest.h"
 #include "game/display/Screen.h"
 #include "game/display/object/QuestMarks.h"
@@ -10,6 +12,7 @@ namespace gorvane {
 namespace {
 
 constexpr int REWARD_SLOTS = 4;
+constexpr double TEXT_MARGIN = 12;
 constexpr std::string_view ROOM_FOR_PICTURE = "\n\n\n\n\n";
 
 }  // namespace
@@ -45,13 +48,12 @@ void Questpopup::showDescription(const Quest& quest) {
     setFrame("mc_desc", quest.image);
 
     TextField& description = text("text_desc");
-    const double room = description.height();
     description.setText(cat(quest.image != 0 ? ROOM_FOR_PICTURE : "", replaceAll(quest.desc, "\r\n", "\n")));
 
-    const double excess = description.textHeight() - room;
-    if (excess <= 0) return;
-    description.setHeight(room + excess);
-    child("bg_mid").setHeight(child("bg_mid").height() + excess);
+    DisplayObject& ground = child("bg_mid");
+    const double excess = std::max(0.0, description.height() + 2 * TEXT_MARGIN - ground.height());
+    ground.setHeight(ground.height() + excess);
+    description.y = (ground.height() - description.height()) / 2;
     child("mc_bottom").y += excess;
 }
 
