@@ -72,7 +72,6 @@ Response Game::serveDocument(Context& ctx) {
         const Site::Document document = make(ctx);
         return {document.body, document.type, document.body.empty() ? 404 : 200};
     }
-    if (ctx.request.page.starts_with("resource/")) return {"", "text/plain", 404};
     return fail(404, "unknown page " + ctx.request.page);
 }
 

@@ -14,6 +14,7 @@ void addPageGroups(Site& site) {
     GROUP(addAuthPages);
     GROUP(addModelPages);
     GROUP(addWebPages);
+    GROUP(addPicturePages);
     GROUP(addPlayerPages);
     GROUP(addQuestPages);
     GROUP(addTownPages);
