@@ -17,6 +17,9 @@ public:
     int getOnBattleRemain() const;
     int getOnRevengeRemain() const;
 
+    /// The world boss, or one of its hosts on the map.
+    bool isRaidTarget() const { return is_npc && id >= 1000; }
+
     /// The hero in army slot 1 to 4; 0 for any other slot.
     int getModelId(int slot) const;
     int getModelLevel(int slot) const;

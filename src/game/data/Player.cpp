@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "game/data/BattlePlayer.h"
+#include "game/control/ToastControl.h"
 #include "game/data/GameData.h"
+#include "game/display/toast/ReportToast.h"
 #include "game/data/Hero.h"
 #include "game/data/Lookup.h"
 #include "game/data/base/BuildBase.h"
@@ -169,6 +171,9 @@ bool Player::hasFirstPurchaseBonus(int product_id) const {
 
 void Player::chk_and_view_report() {
     if (tutorialed == 0 || attacked_cnt <= 0) return;
+    const auto toast = std::make_shared<ReportToast>();
+    toast->setData(attacked_cnt, lose_cnt, lost_territory, lost_gold, lost_mana);
+    ToastControl::addToast(toast);
     attacked_cnt = lose_cnt = lost_territory = lost_gold = lost_mana = 0;
 }
 

@@ -332,6 +332,10 @@ std::string TownLogic::TwoDigitInt(int n) {
     return cat(n < 10 ? "0" : "", n);
 }
 
+std::string TownLogic::minuteClockText(int seconds) {
+    return clockText(seconds < 3600 ? seconds : seconds % 60, Clock::minutes);
+}
+
 std::string TownLogic::clockText(int seconds, Clock from) {
     const int minutes = seconds / 60;
     if (from == Clock::minutes) return cat(TwoDigitInt(minutes), ":", TwoDigitInt(seconds % 60));

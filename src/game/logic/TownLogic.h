@@ -45,6 +45,8 @@ public:
     enum class Clock { hours, minutes };
     /// A countdown as "01:02:03", or from the minutes down as "62:03".
     static std::string clockText(int seconds, Clock from = Clock::hours);
+    /// The clock of a wait that is under an hour, as "02:03"; 60 minutes or more show as 00.
+    static std::string minuteClockText(int seconds);
 };
 
 }  // namespace gorvane

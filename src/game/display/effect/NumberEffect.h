@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/clips/Clip.h"
+
+namespace gorvane {
+
+/// An amount that springs up and fades. The kinds "heal", "ack", "req" and "req_f" have colours of their own.
+class NumberEffect : public Clip {
+public:
+    explicit NumberEffect(const std::string& number, std::string_view kind = "normal");
+};
+
+}  // namespace gorvane

@@ -1,0 +1,23 @@
+#include "game/display/object/BpBox.h"
+
+#include "game/display/Screen.h"
+#include "game/logic/TownLogic.h"
+
+namespace gorvane {
+
+const ClipClass<BpBox> BP_BOX("BpBox");
+
+BpBox::BpBox() : Clip("BpBox") {
+    listen(GameData::player, &BpBox::bpUpdate);
+    listen(GameData::player.bp_update_remain, &BpBox::bpUpdate);
+    bpUpdate();
+}
+
+void BpBox::bpUpdate() {
+    const Player& player = GameData::player;
+    setText("text_bp", player.bp, "/", player.max_bp);
+    setText("text_remain", TownLogic::minuteClockText(player.bp_update_remain.count));
+    show("mc_dis", player.bp_update_remain.count > 0);
+}
+
+}  // namespace gorvane
