@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/data/BattlePlayer.h"
 #include "game/control/ToastControl.h"
+#include "game/data/BattlePlayer.h"
 #include "game/data/GameData.h"
-#include "game/display/toast/ReportToast.h"
 #include "game/data/Hero.h"
 #include "game/data/Lookup.h"
 #include "game/data/base/BuildBase.h"
 #include "game/data/base/ResearchBase.h"
+#include "game/display/toast/ReportToast.h"
 #include "game/logic/BattleLogic.h"
 #include "game/logic/PlayerLogic.h"
 #include "platform/base/Strings.h"

@@ -1,6 +1,5 @@
 #include "game/display/effect/NumberEffect.h"
 
-
 namespace gorvane {
 
 NumberEffect::NumberEffect(const std::string& number, std::string_view kind) : Clip("NumberEffect") {

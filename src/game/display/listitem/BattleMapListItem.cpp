@@ -26,7 +26,8 @@ void BattleMapListItem::setDataBattle(const BattlePlayerPtr& target, bool animat
     atk_type = target->type == COUNTER || target->type == REVENGE ? target->type : PLAIN;
     if (animate) complete = false;
     if (target->is_npc) target->guild_name = "고르반";
-    for (const char* mark : {"mc_name_box", "mc_protect", "mc_revenge", "mc_gigantes", "mc_gorvane", "mc_use_ap", "mc_complete"}) {
+    for (const char* mark :
+         {"mc_name_box", "mc_protect", "mc_revenge", "mc_gigantes", "mc_gorvane", "mc_use_ap", "mc_complete"}) {
         hide(mark);
     }
     child<HeroPort>("port").setData(isGigantes(*target) ? GIGANTES_IMAGE : target->image, 0, 6, target->image_grade);
@@ -45,11 +46,19 @@ void BattleMapListItem::setDataBattle(const BattlePlayerPtr& target, bool animat
 }
 
 void BattleMapListItem::ani_start(int slot) {
-    Tween::from(child("portrait"), 8).scale(0.5).alpha(0).ease(Ease::backOut).delay(2 * slot).onComplete({this, &BattleMapListItem::ani_end});
+    Tween::from(child("portrait"), 8)
+        .scale(0.5)
+        .alpha(0)
+        .ease(Ease::backOut)
+        .delay(2 * slot)
+        .onComplete({this, &BattleMapListItem::ani_end});
 }
 
 void BattleMapListItem::ani_end() {
-    type = isGigantes(*model) ? Kind::gigantes : model->isRaidTarget() ? Kind::raid : remain_protect > 0 ? Kind::shielded : Kind::open;
+    type = isGigantes(*model)      ? Kind::gigantes
+           : model->isRaidTarget() ? Kind::raid
+           : remain_protect > 0    ? Kind::shielded
+                                   : Kind::open;
     const bool costs_ap = type == Kind::gigantes || type == Kind::raid;
     show("mc_gigantes", type == Kind::gigantes);
     show("mc_gorvane", type == Kind::raid);

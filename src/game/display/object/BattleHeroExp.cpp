@@ -14,7 +14,8 @@ double shareOfLevel(const Hero& hero, int exp) {
 }
 
 std::string expText(bool maxed, double exp, double next) {
-    return maxed ? L::g("UI_TEXT.POPUP_HERO.TEXT_MAX_LEVEL") : cat(Numeric::commaInt(exp), "/", Numeric::commaInt(next));
+    return maxed ? L::g("UI_TEXT.POPUP_HERO.TEXT_MAX_LEVEL")
+                 : cat(Numeric::commaInt(exp), "/", Numeric::commaInt(next));
 }
 
 }  // namespace

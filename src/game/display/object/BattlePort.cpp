@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "game/common/tween/PortTween.h"
 #include "game/common/tween/ShakeEffect.h"
 #include "game/control/EffectControl.h"
@@ -117,7 +118,8 @@ void BattlePort::stateChange(std::string_view state) {
 }
 
 void BattlePort::showStateText(int kind) const {
-    const ClipPtr word = L::l == "en" ? std::make_shared<StateEnTextEffect>(kind) : std::make_shared<StateTextEffect>(kind);
+    const ClipPtr word =
+        L::l == "en" ? std::make_shared<StateEnTextEffect>(kind) : std::make_shared<StateTextEffect>(kind);
     EffectControl::playClipWithPoint(word, localToStage(), false, 2);
 }
 

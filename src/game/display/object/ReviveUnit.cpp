@@ -1,6 +1,7 @@
 #include "game/display/object/ReviveUnit.h"
 
 #include <algorithm>
+
 #include "game/display/Screen.h"
 #include "game/display/object/UnitPort.h"
 #include "quernkit/utils/SpriteUtil.h"
@@ -11,7 +12,9 @@ const ClipClass<ReviveUnit> REVIVE_UNIT("ReviveUnit");
 
 void ReviveUnit::setData(const ReviveRecord& record) {
     const int revived = record.last_amount - record.remain_amount;
-    const auto share = [&](int troops) { return std::clamp(toInt(ratioOf(troops, record.max_amount) * 100), 0, 100) / 100.0; };
+    const auto share = [&](int troops) {
+        return std::clamp(toInt(ratioOf(troops, record.max_amount) * 100), 0, 100) / 100.0;
+    };
     const auto show_count = [this, record] {
         setText("text_max_amount", record.remain_amount + toInt(count_));
         setText("text_revive_amount", "(+", Numeric::commaInt(count_), ")");

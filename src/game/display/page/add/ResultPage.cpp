@@ -18,10 +18,21 @@
 namespace gorvane {
 namespace {
 
-constexpr const char* VIEWS[] = {"victory",          "defeat",          "tartaros_victory", "tartaros_defeat",
-                                 "arena_victory",    "arena_defeat",    "guildwar_victory", "guildwar_defeat",
-                                 "raid_victory",     "raid_defeat",     "hero_exp",         "levelup",
-                                 "chest",            "resurrection",    "tartaros_victory_rank"};
+constexpr const char* VIEWS[] = {"victory",
+                                 "defeat",
+                                 "tartaros_victory",
+                                 "tartaros_defeat",
+                                 "arena_victory",
+                                 "arena_defeat",
+                                 "guildwar_victory",
+                                 "guildwar_defeat",
+                                 "raid_victory",
+                                 "raid_defeat",
+                                 "hero_exp",
+                                 "levelup",
+                                 "chest",
+                                 "resurrection",
+                                 "tartaros_victory_rank"};
 constexpr int ROWS = 4;
 constexpr int CHESTS = 3;
 constexpr int GAUGE_FRAMES = 24;
@@ -55,7 +66,8 @@ void showReward(Clip& slot, const RewardEntry& entry, const std::string& pool_ke
     slot.show("icon", !item && entry.kind != RewardEntry::EQUIP);
     slot.show("item", item);
     if (item) slot.setFrame("item", entry.level);
-    slot.setText("text_amount", entry.kind == RewardEntry::EQUIP || entry.kind == RewardEntry::EMPTY ? "" : gain(entry.value));
+    slot.setText("text_amount",
+                 entry.kind == RewardEntry::EQUIP || entry.kind == RewardEntry::EMPTY ? "" : gain(entry.value));
 
     const auto lay_over = [&slot](const DisplayPtr& picture) {
         slot.parent()->addChild(picture);
@@ -185,7 +197,8 @@ void ResultPage::runExpGauge(Gauge& bar) {
     Tween& fill = Tween::to(bar, GAUGE_FRAMES).field(bar.ratio, level > 0 ? 1 : shareOfLevel(TempData::player_cur_exp));
     if (level <= 0) return;
 
-    const double into_new_level = ratioOf(TempData::player_cur_exp - player.next_exp, player.next_exp2 - player.next_exp);
+    const double into_new_level =
+        ratioOf(TempData::player_cur_exp - player.next_exp, player.next_exp2 - player.next_exp);
     fill.onComplete(owned([this, &bar, into_new_level, level] {
         bar.ratio = 0;
         Tween::to(bar, GAUGE_FRAMES).field(bar.ratio, into_new_level).ease(Ease::quintOut);
@@ -218,7 +231,8 @@ void ResultPage::fillLevelUp(Clip& view) {
     view_reward("levelup", 3, view, TempData::levelup_rewarded, Leftover::emptied);
 }
 
-void ResultPage::view_reward(const std::string& prefix, int count, Clip& view, const RewardedPtr& bundle, Leftover leftover) {
+void ResultPage::view_reward(const std::string& prefix, int count, Clip& view, const RewardedPtr& bundle,
+                             Leftover leftover) {
     for (int n = 1; n <= count; ++n) {
         const bool given = bundle && n <= std::ssize(bundle->reward_list);
         Clip& slot = view.clip(cat("reward", n));
@@ -265,8 +279,8 @@ void ResultPage::openChest(int number) {
 }
 
 void ResultPage::startResurrection(Clip& view) {
-    view.setText("text_revive", "신전의 영향으로  ", toFixed(GameData::town_effect.revive_ratio * 100, 1), "%의 병력이\n",
-                 "부활하였습니다.");
+    view.setText("text_revive", "신전의 영향으로  ", toFixed(GameData::town_effect.revive_ratio * 100, 1),
+                 "%의 병력이\n", "부활하였습니다.");
     view.clip("mc_title_ani").gotoAndPlay(1);
     for (int n = 1; n <= ROWS; ++n) {
         auto& row = view.child<ReviveUnit>(cat("mc_unit", n));

@@ -25,7 +25,8 @@ private:
     void fillRaidView(Clip& view);
     void fillLevelUp(Clip& view);
     void runExpGauge(Gauge& bar);
-    static void view_reward(const std::string& prefix, int count, Clip& view, const RewardedPtr& bundle, Leftover leftover);
+    static void view_reward(const std::string& prefix, int count, Clip& view, const RewardedPtr& bundle,
+                            Leftover leftover);
 
     void startHeroExp(Clip& view);
     void startLevelUp(Clip& view);

@@ -56,7 +56,8 @@ BattleListPageMap::BattleListPageMap() : Page("BattleListPageMap") {
     onTap("btn_move_revenge", [this] { slideTo(View::revenge); });
     onTap("btn_move_battle", [this] { slideTo(View::battle); });
     onTap("btn_move_page", [] {
-        BattleLogic::loadRevengeList(GameData::revenge_page < GameData::revenge_max_page ? GameData::revenge_page + 1 : 1);
+        BattleLogic::loadRevengeList(GameData::revenge_page < GameData::revenge_max_page ? GameData::revenge_page + 1
+                                                                                         : 1);
     });
     onTap("btn_refresh", &BattleListPageMap::onRefresh);
     onTap("btn_gotoBack", &BattleListPageMap::onBackButton);
@@ -109,7 +110,8 @@ void BattleListPageMap::battleListUpdate() {
 void BattleListPageMap::revengeListUpdate() {
     if (type != View::revenge) return;
     setText("text_page", "( ", GameData::revenge_page, "/", GameData::revenge_max_page, " )");
-    showTargets(View::revenge, GameData::revenge_list.value_or(std::vector<BattlePlayerPtr>()), TempData::revenge_refresh);
+    showTargets(View::revenge, GameData::revenge_list.value_or(std::vector<BattlePlayerPtr>()),
+                TempData::revenge_refresh);
 }
 
 void BattleListPageMap::remainUpdate() {
@@ -131,7 +133,8 @@ void BattleListPageMap::slideTo(View view) {
 
 void BattleListPageMap::onRefresh() const {
     if (btn_lock || !GameData::chk_tutorial()) return;
-    if (GameData::player.gold < GameData::town_effect.battle_refresh_cost) return tell("UI_TEXT.PAGE_BATTLE_LIST.NEED_MORE_GOLD");
+    if (GameData::player.gold < GameData::town_effect.battle_refresh_cost)
+        return tell("UI_TEXT.PAGE_BATTLE_LIST.NEED_MORE_GOLD");
     BattleLogic::refreshListWithAp();
 }
 
@@ -142,9 +145,11 @@ void BattleListPageMap::onItemClick(BattleMapListItem& target) {
 
     SoundControl::play("select_enemy");
     if (target.type == shielded) {
-        return tell("UI_TEXT.PAGE_BATTLE_LIST.PROTECTED_TARGET", TownLogic::clockText(std::max(0, target.model->getOnBattleRemain())));
+        return tell("UI_TEXT.PAGE_BATTLE_LIST.PROTECTED_TARGET",
+                    TownLogic::clockText(std::max(0, target.model->getOnBattleRemain())));
     }
-    BattleVsPopup::open(target.model, target.model->is_npc ? BattleVsPopup::Opponent::npc : BattleVsPopup::Opponent::player);
+    BattleVsPopup::open(target.model,
+                        target.model->is_npc ? BattleVsPopup::Opponent::npc : BattleVsPopup::Opponent::player);
 }
 
 void BattleListPageMap::settle(BattleMapListItem& target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "game/common/data/RemainTimer.h"
 #include "game/data/Records.h"
 #include "game/display/Page.h"

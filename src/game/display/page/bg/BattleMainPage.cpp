@@ -34,7 +34,8 @@ void enterWar() {
 
 void enterRaid() {
     const int progress = GameData::raid.chk_progress();
-    if (progress <= RaidBase::NOTHING || progress == RaidBase::FIRST_BOSS_SOON) return tell("UI_TEXT.PAGE_BATTLE_MAIN.RAID_CLOSED");
+    if (progress <= RaidBase::NOTHING || progress == RaidBase::FIRST_BOSS_SOON)
+        return tell("UI_TEXT.PAGE_BATTLE_MAIN.RAID_CLOSED");
     PageControl::load("raid");
 }
 
@@ -100,13 +101,15 @@ void BattleMainPage::raidStatusView() {
 void BattleMainPage::arenaUpdateBefore() {
     if (GameData::player.arena_on) return;
     const int count = GameData::player.arena_next_remain.count;
-    showArenaCountdown(count <= ARENA_ANNOUNCED_WITHIN, count, "UI_TEXT.PAGE_BATTLE.READY_TO_SKIRMISH", Color::rgb(0xFFFFFF));
+    showArenaCountdown(count <= ARENA_ANNOUNCED_WITHIN, count, "UI_TEXT.PAGE_BATTLE.READY_TO_SKIRMISH",
+                       Color::rgb(0xFFFFFF));
 }
 
 void BattleMainPage::arenaUpdateAfter() {
     const Player& player = GameData::player;
     if (!player.arena_on) return;
-    showArenaCountdown(player.arena_state != ARENA_FINISHED, player.arena_end_remain.count, "UI_TEXT.PAGE_BATTLE.NOW_SKIRMISH", Color::rgb(0xFF0000));
+    showArenaCountdown(player.arena_state != ARENA_FINISHED, player.arena_end_remain.count,
+                       "UI_TEXT.PAGE_BATTLE.NOW_SKIRMISH", Color::rgb(0xFF0000));
 }
 
 void BattleMainPage::showArenaCountdown(bool shown, int count, std::string_view label_key, Color color) {

@@ -1,6 +1,7 @@
 #include "game/display/page/pop/BattlePage.h"
 
 #include <algorithm>
+
 #include "game/common/data/ImageResource.h"
 #include "game/common/tween/ShakeEffect.h"
 #include "game/control/EffectControl.h"
@@ -175,7 +176,8 @@ void BattlePage::showPower(int side, bool animate) {
     setText(cat("power", side), Numeric::commaInt(power));
     if (side == 1) show("red", power < BattleLogic::max_power1 * LOW_POWER);
 
-    const int length = toInt(std::clamp(ratioOf(1.0 * BAR_LENGTH * power, BattleLogic::max_power), 0.0, 1.0 * BAR_LENGTH));
+    const int length =
+        toInt(std::clamp(ratioOf(1.0 * BAR_LENGTH * power, BattleLogic::max_power), 0.0, 1.0 * BAR_LENGTH));
     const double ratio = ratioOf(length, BAR_LENGTH);
     const double head_x = side == 1 ? -length : length;
     Gauge& bar = gauge(cat("mask", side));

@@ -1,0 +1,8 @@
+// SKELETON
+#include "game/display/popup/battle/RaidBuyPopup.h"
+
+namespace gorvane {
+
+RaidBuyPopup::RaidBuyPopup() : Popup("SimplePopup") {}
+
+}  // namespace gorvane
