@@ -1,6 +1,7 @@
 #include "data/DataTest.h"
 #include "game/GameMain.h"
 #include "game/control/PageControl.h"
+#include "game/control/PopupControl.h"
 #include "game/data/TempData.h"
 #include "game/logic/QuestLogic.h"
 #include "support/Game.h"
@@ -11,12 +12,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A running group with one goal that is not reached, unless `pairs` says otherwise.
-std::string quest(int id, int state, std::string_view pairs = {}, std::string_view more = {}) {
-    return tag("quest",
-               cat(pairs, " group_id=", id, " seq_state=", state, " name=Q", id,
-                   " group_state=1 group_type=Normal max_count1=1"),
-               more);
+/// A group with one goal, which is not reached; it is finished when its step is complete.
+std::string quest(int id, int state, std::string_view pairs = "group_type=Normal", std::string_view more = {}) {
+    const std::string basics = cat("group_id=", id, " seq_state=", state, " group_state=", state == 5 ? 2 : 1);
+    return tag("quest", cat(basics, " name=Q", id, " max_count1=1 ", pairs), more);
 }
 
 class QuestScreens : public testing::Test {
@@ -38,7 +37,7 @@ TEST_F(QuestScreens, TheTownShowsTheTwoMostPressingAndALoneOneBelow) {
     EXPECT_THAT((std::array{row(1), row(2)}), ElementsAre("[Day] Q3", "Q2"));
     reload(quest(1, 3));
     EXPECT_THAT((std::array{row(1), row(2)}), ElementsAre("", "Q1"));
-    reload(quest(1, 5, "group_state=2") + quest(2, 3));
+    reload(quest(1, 5) + quest(2, 3));
     EXPECT_THAT((std::array{row(1), row(2)}), ElementsAre("Q2", ""));
 
     game.server().refuse("quest/QuestList", "error");
@@ -83,7 +82,7 @@ TEST_F(QuestScreens, FinishedRowsOpenNothingAndALongTextStretchesTheCard) {
     std::string story;
     for (int i = 0; i < 24; ++i) story += "Sing, Muse. ";
     reload(quest(1, 3, "image=5 display_reward=g0*777", cat("<desc>", story, "</desc>")) + quest(2, 3, "desc=Short") +
-           quest(3, 5, "group_state=2"));
+           quest(3, 5));
     game.run([] { PageControl::load("quest"); });
     game.look("quest-list-finished");
     game.tap({350, 245 + 2 * 115 + 50});
@@ -95,7 +94,7 @@ TEST_F(QuestScreens, FinishedRowsOpenNothingAndALongTextStretchesTheCard) {
         EXPECT_TRUE(game.sees("mc_reward_disable"));
         EXPECT_EQ(game.sees("mc_desc"), index == 0);
         EXPECT_EQ(game.sees("\"777\""), index == 0);
-        const double height = game.find("Questpopup").front().rect.h;
+        const double height = PopupControl::popups().at(0)->height();
         game.back();
         return height;
     };

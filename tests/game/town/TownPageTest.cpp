@@ -1,5 +1,3 @@
-#include "game/display/page/bg/TownPage.h"
-
 #include "game/control/PageControl.h"
 #include "game/control/ToastControl.h"
 #include "game/data/GameData.h"
@@ -10,6 +8,7 @@
 #include "game/data/base/ResearchBase.h"
 #include "game/data/base/WarBase.h"
 #include "game/display/effect/CompleteEffect.h"
+#include "game/display/page/bg/TownPage.h"
 #include "game/display/toast/BuildToast.h"
 #include "game/logic/PlayerLogic.h"
 #include "quernkit/localization/L.h"
@@ -98,8 +97,10 @@ TEST_F(TownScreen, RaidAndWarBadgesAreRightOnEveryReturn) {
         int hp, remain, frame;
     };
     RaidBase& raid = GameData::raid;
-    for (const Case& each : {Case{"none", "boss", 0, 7201, 0}, {"boss", "boss_end", 5, 60, 1},
-                             {"boss", "boss_end", 0, 60, 0}, {"boss_end", "reward", 5, 60, 0},
+    for (const Case& each : {Case{"none", "boss", 0, 7201, 0},
+                             {"boss", "boss_end", 5, 60, 1},
+                             {"boss", "boss_end", 0, 60, 0},
+                             {"boss_end", "reward", 5, 60, 0},
                              {"none", "boss", 0, 7200, 2}}) {
         raid.event_type = each.now;
         raid.next_type = each.next;
@@ -138,7 +139,8 @@ TEST_F(TownScreen, GatesRefuseAndNoGiftComesBeforeTheTutorialEnds) {
 
     player.tutorialed = 1;
     reenter();
-    game.expect("AttendancePopup");
+    game.settle();
+    EXPECT_THAT(game.popups(), ElementsAre("AttendancePopup"));
 }
 
 TEST_F(TownScreen, StorehouseAndHallTellTheirFigures) {

@@ -5,11 +5,13 @@
 #include "game/data/base/ResearchBase.h"
 #include "game/display/Screen.h"
 #include "game/display/object/HeroPort.h"
+#include "game/display/object/UnitPort.h"
 
 namespace gorvane {
 namespace {
 
 constexpr Color TEAL = Color::rgb(0x00F2B6);
+constexpr double TROOP_PORTRAIT_SCALE = 0.7;
 
 }  // namespace
 
@@ -33,6 +35,9 @@ void BuildToast::setData(int mode, const ResearchBase& research) {
         setText("text_title", "새로운 연구 가능");
         text("text_title").setColor(TEAL);
         setText("text_desc1", research.name, " Lv.", research.level);
+        auto& portrait = clip("mc_picture").add<UnitPort>();
+        portrait.setData(research.image);
+        portrait.setScale(TROOP_PORTRAIT_SCALE);
         return;
     }
     showPicture("mc_army", research.army_type);
