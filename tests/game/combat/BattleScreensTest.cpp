@@ -201,6 +201,7 @@ TEST(BattleResult, EveryViewShowsAndLeadsOn) {
     game.enter();
     startBattle(game, battleOf(step("forward"), "<levelup><level>31</level></levelup>"));
     game.expect("victory");
+    game.frames(6);
     EXPECT_EQ(game.textOf("reward3/text_amount"), "+0");
     EXPECT_EQ(game.textOf("text_point"), "+0");
     BattleLogic::reward_hero_list.assign(GameData::hero_list.begin(), GameData::hero_list.begin() + 5);
