@@ -26,9 +26,6 @@ endif()
 set(STANDARD_HEADERS <algorithm> <array> <cmath> <cstdint> <deque> <functional> <map> <memory> <optional> <ranges>
     <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
 
-set(EMPTY_SOURCE ${CMAKE_BINARY_DIR}/empty.cpp)
-file(CONFIGURE OUTPUT ${EMPTY_SOURCE} CONTENT "")
-
 # Every source file below the given folders, but for the programs' entry points.
 function(glob_sources result)
   list(TRANSFORM ARGN APPEND /*.cpp)
@@ -37,10 +34,7 @@ function(glob_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-function(add_program name entry)
-  file(GLOB entry CONFIGURE_DEPENDS ${entry})
-  if(entry)
-    add_executable(${name} ${entry})
-    target_link_libraries(${name} PRIVATE ${ARGN})
-  endif()
+function(add_program name sources)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()

@@ -1,0 +1,20 @@
+// Prints what drawing costs, as a Markdown table. A "copy" is the time of copying one frame, measured in the same run.
+
+#include <iostream>
+
+#include "Measure.h"
+#include "platform/base/Trace.h"
+#include "platform/loop/Loop.h"
+
+int main() try {
+    using namespace gorvane;
+    redirectTrace([](std::string_view) {});
+    std::cout << "| what | measured | limit |\n|---|---|---|\n";
+    measureGame();
+    measureScene();
+    for (const std::string& fault : Loop::faults()) std::cerr << fault << '\n';
+    return Loop::faults().empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}
