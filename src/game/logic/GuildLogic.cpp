@@ -222,6 +222,10 @@ void GuildLogic::removeGuildMember(int player_id) {
     if (member_list) std::erase_if(*member_list, [&](const auto& member) { return member->player_id == player_id; });
 }
 
+std::vector<std::shared_ptr<GuildMember>> GuildLogic::roster() {
+    return member_list.value_or(std::vector<std::shared_ptr<GuildMember>>());
+}
+
 std::shared_ptr<GuildMember> GuildLogic::findMember(int player_id) {
     return lookUp(member_map, player_id);
 }

@@ -44,6 +44,8 @@ public:
     /// Takes the guild and the own membership from another feature's answer.
     static void updateGuildData(const Xml& answer);
     static void removeGuildMember(int player_id);
+    /// `member_list`, or nobody while that is absent.
+    static std::vector<std::shared_ptr<GuildMember>> roster();
     /// The roster's record of that player, or null.
     static std::shared_ptr<GuildMember> findMember(int player_id);
 

@@ -34,6 +34,10 @@ void GuildMember::setData(const Xml& element) {
     able_time = check_time_ + support_remain;
 }
 
+bool GuildMember::isPlayer() const {
+    return player_id == GameData::player.id;
+}
+
 int GuildMember::getLoginLast() const {
     return std::max(0, toInt(login_before + (epochSeconds() - check_time_)));
 }

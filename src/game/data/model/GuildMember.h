@@ -18,6 +18,7 @@ public:
     void setData(const Xml& element) override;
     /// Seconds since the last login, as of now.
     int getLoginLast() const;
+    bool isPlayer() const;
 
     int player_id = declareNode("player_id", &player_id);
     std::string player_name = declareNode("player_name", &player_name);

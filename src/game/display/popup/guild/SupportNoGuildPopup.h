@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/display/Popup.h"
+#include "game/display/popup/guild/BattleStartPopup.h"
 
 namespace gorvane {
 
 /// Starts a battle for a player who has no guild to lend a hero.
-class SupportNoGuildPopup : public Popup {
+class SupportNoGuildPopup : public BattleStartPopup {
 public:
-    SupportNoGuildPopup();
+    SupportNoGuildPopup() : BattleStartPopup("SupportNoGuildPopup") {}
 };
 
 }  // namespace gorvane
