@@ -4,6 +4,7 @@
 #include "game/control/PopupControl.h"
 #include "game/data/TempData.h"
 #include "game/logic/QuestLogic.h"
+#include "game/logic/TutorialLogic.h"
 #include "support/Game.h"
 
 namespace gorvane {
@@ -122,6 +123,24 @@ TEST_F(QuestScreens, DialogueKeepsSixBubblesAndReportsTheIntroOnce) {
     EXPECT_EQ(game.sent("quest/doCheckIntro").param("quest_id"), "7");
     EXPECT_FALSE(PageControl::isShown("quest_pop"));
     EXPECT_TRUE(GameMain::m->tutorial->visible);
+}
+
+TEST_F(QuestScreens, ThePointersTipIsOnTheControlThatItMeans) {
+    const auto pointsAt = [&](int type, std::string_view control) {
+        TutorialLogic::setType(type);
+        return game.find(control).at(0).rect.contains(TutorialLogic::pointerTip().value());
+    };
+    reload(quest(1, 2, "image=1 desc=Short"));
+    for (const auto& [type, control] : {std::pair{1, "item2"}, {2, "btn_fort"}, {5, "btn_mine"}, {6, "btn_build"},
+                                        {8, "btn_shrine"}, {9, "menu/btn_battle"}, {11, "btn_altar"}}) {
+        EXPECT_TRUE(pointsAt(type, control)) << control;
+    }
+    game.press("item2");
+    EXPECT_TRUE(pointsAt(1, "btn_accept"));
+    EXPECT_TRUE(pointsAt(2, "Questpopup/btn_close"));
+    game.back();
+    EXPECT_TRUE(pointsAt(1, "QuestPage/btn_head"));
+    EXPECT_TRUE(pointsAt(2, "btn_town"));
 }
 
 TEST_F(QuestScreens, AServerThatDisagreesIsNotAskedAgainByItsOwnAnswer) {
