@@ -203,6 +203,11 @@ TEST_F(TownScreen, TheBannersLettersRunFourFramesApartAndTheLastTwoTogether) {
     for (int n = 1; n <= 10; ++n) frames.push_back(banner->clip(cat("letter", n)).currentFrame());
     EXPECT_THAT(frames, ElementsAre(130, 126, 122, 118, 114, 110, 106, 102, 98, 98));
     EXPECT_EQ(banner->clip("letter10/letter").currentFrame(), 9);
+
+    town().addChild(banner);
+    banner->moveTo(360, 560);
+    game.frames(16);
+    game.look("town-banner");
 }
 
 TEST_F(TownScreen, TheEventPageLeadsToTheNoticePageEveryTime) {
