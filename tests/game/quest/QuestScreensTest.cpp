@@ -131,8 +131,13 @@ TEST_F(QuestScreens, ThePointersTipIsOnTheControlThatItMeans) {
         return game.find(control).at(0).rect.contains(TutorialLogic::pointerTip().value());
     };
     reload(quest(1, 2, "image=1 desc=Short"));
-    for (const auto& [type, control] : {std::pair{1, "item2"}, {2, "btn_fort"}, {5, "btn_mine"}, {6, "btn_build"},
-                                        {8, "btn_shrine"}, {9, "menu/btn_battle"}, {11, "btn_altar"}}) {
+    for (const auto& [type, control] : {std::pair{1, "item2"},
+                                        {2, "btn_fort"},
+                                        {5, "btn_mine"},
+                                        {6, "btn_build"},
+                                        {8, "btn_shrine"},
+                                        {9, "menu/btn_battle"},
+                                        {11, "btn_altar"}}) {
         EXPECT_TRUE(pointsAt(type, control)) << control;
     }
     game.press("item2");

@@ -44,6 +44,7 @@ void Questpopup::setData(const Quest& quest) {
 }
 
 void Questpopup::showDescription(const Quest& quest) {
+    show("mc_wreath", quest.image == 0);
     show("mc_desc", quest.image != 0);
     setFrame("mc_desc", quest.image);
 
