@@ -22,6 +22,7 @@
 #include "game/logic/QuestLogic.h"
 #include "game/logic/RecordIds.h"
 #include "quernkit/sound/SoundControl.h"
+#include "quernkit/utils/DateTime.h"
 
 namespace gorvane {
 namespace {
@@ -334,6 +335,11 @@ std::string TownLogic::TwoDigitInt(int n) {
 
 std::string TownLogic::minuteClockText(int seconds) {
     return clockText(seconds < 3600 ? seconds : seconds % 60, Clock::minutes);
+}
+
+std::string TownLogic::timeOfDayText(double epoch_seconds) {
+    const DateTime::Local time = DateTime::local(epoch_seconds * 1000);
+    return clockText((time.hour * 60 + time.minute) * 60 + time.second);
 }
 
 std::string TownLogic::clockText(int seconds, Clock from) {

@@ -9,6 +9,8 @@ namespace gorvane {
 /// One fight of the guild war's log. Here `src` is the attacking player and `target` the defending one.
 class WarBattle : public Bean {
 public:
+    bool byDeclaringGuild() const { return direction == 1; }
+
     int id = declareNode("id", &id);
     /// 1: the attacker belongs to the declaring guild; 2: to the guild declared on.
     int direction = declareNode("direction", &direction);

@@ -2,7 +2,6 @@
 
 #include "game/data/BattlePlayer.h"
 #include "game/display/Screen.h"
-#include "game/display/object/HeroPort.h"
 #include "game/logic/BattleLogic.h"
 #include "game/logic/TownLogic.h"
 
@@ -21,16 +20,13 @@ bool isGigantes(const BattlePlayer& target) {
 const ClipClass<BattleMapListItem> BATTLE_MAP_LIST_ITEM("BattleMapListItem");
 
 void BattleMapListItem::setDataBattle(const BattlePlayerPtr& target, bool animate, int slot) {
-    model = target;
     type = Kind::appearing;
     atk_type = target->type == COUNTER || target->type == REVENGE ? target->type : PLAIN;
     if (animate) complete = false;
-    if (target->is_npc) target->guild_name = "고르반";
     for (const char* mark :
-         {"mc_name_box", "mc_protect", "mc_revenge", "mc_gigantes", "mc_gorvane", "mc_use_ap", "mc_complete"}) {
+         {"mc_protect", "mc_revenge", "mc_gigantes", "mc_gorvane", "mc_use_ap", "mc_complete"}) {
         hide(mark);
     }
-    child<HeroPort>("port").setData(isGigantes(*target) ? GIGANTES_IMAGE : target->image, 0, 6, target->image_grade);
 
     const bool can_be_shielded = atk_type != COUNTER && !isGigantes(*target) && !target->isRaidTarget();
     remain_protect = can_be_shielded ? target->getOnBattleRemain() : 0;
@@ -38,20 +34,7 @@ void BattleMapListItem::setDataBattle(const BattlePlayerPtr& target, bool animat
     setText("text_protect_remain", TownLogic::clockText(remain_protect));
     setText("mc_revenge/text_remain", TownLogic::clockText(remain_revenge));
 
-    DisplayObject& portrait = child("portrait");
-    Tween::stop(portrait);
-    portrait.alpha = 1;
-    portrait.setScale(1);
-    animate ? ani_start(slot) : ani_end();
-}
-
-void BattleMapListItem::ani_start(int slot) {
-    Tween::from(child("portrait"), 8)
-        .scale(0.5)
-        .alpha(0)
-        .ease(Ease::backOut)
-        .delay(2 * slot)
-        .onComplete({this, &BattleMapListItem::ani_end});
+    ani_start(target, isGigantes(*target) ? GIGANTES_IMAGE : target->image, animate, slot);
 }
 
 void BattleMapListItem::ani_end() {
@@ -66,8 +49,6 @@ void BattleMapListItem::ani_end() {
     setText("text_use_ap", "- ", Value::getV(type == Kind::raid ? "AP_RAID" : "AP_SETTLE"));
 
     show("mc_name_box", !costs_ap);
-    setText("text_level", "Lv.", model->level, model->guild_name.empty() ? "" : " [" + model->guild_name + "]");
-    setText("text_name", model->name);
     show("mc_protect", type == Kind::shielded);
     show("mc_revenge", remain_revenge > 0);
     setFrame("mc_revenge", atk_type);

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "game/data/Records.h"
-#include "platform/clips/Clip.h"
+#include "game/display/listitem/MapMarker.h"
 
 namespace gorvane {
 
 /// One target on the map, with its shield and revenge countdowns.
-class BattleMapListItem : public Clip {
+class BattleMapListItem : public MapMarker {
 public:
     enum class Kind { appearing = 0, open = 1, shielded = 2, gigantes = 10, raid = 100 };
 
-    BattleMapListItem() : Clip("BattleMapListItem") {}
+    BattleMapListItem() : MapMarker("BattleMapListItem") {}
 
-    BattlePlayerPtr model;
     Kind type = Kind::appearing;
     /// The Gigantes' territory has been settled.
     bool complete = false;
@@ -24,8 +22,7 @@ public:
     void beat();
 
 private:
-    void ani_start(int slot);
-    void ani_end();
+    void ani_end() override;
     void protectRemain();
     void revengeRemain();
 

@@ -1,8 +1,10 @@
-// SKELETON
 #include "game/display/popup/guild/GuildWarRevivePopup.h"
+
 
 namespace gorvane {
 
-GuildWarRevivePopup::GuildWarRevivePopup() : Popup("GuildWarRevivePopup") {}
+GuildWarRevivePopup::GuildWarRevivePopup() : Popup("GuildWarRevivePopup") {
+    onTap("btn_ok", &GuildWarRevivePopup::closePopup);
+}
 
 }  // namespace gorvane
