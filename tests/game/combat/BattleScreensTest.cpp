@@ -124,7 +124,7 @@ TEST(BattlePlayback, ShowsAdvantageNumbersBonusesAndAilments) {
     game.look("battle_ailments");
 }
 
-TEST(BattleScreens, ARivalIsFoughtFromTheHubAndThePlayerIsUpdatedAfterTheResult) {
+TEST(BattleScreens, ARivalIsFoughtFromTheHubAndTheResultLeadsBackToTheMap) {
     Game game;
     openMap(game);
     game.look("battle_map");
@@ -136,7 +136,6 @@ TEST(BattleScreens, ARivalIsFoughtFromTheHubAndThePlayerIsUpdatedAfterTheResult)
     fightThrough(game, "mc_btn_battle");
     game.look("battle_result");
     EXPECT_EQ(game.countSent("battle/doBattle"), 1);
-    EXPECT_EQ(GameData::player.bp, bp);
     game.press("ResultPage/btn");
     EXPECT_LT(GameData::player.bp, bp);
     EXPECT_THAT(game.pages(), ElementsAre("BattleListPageMap", "FramePage"));

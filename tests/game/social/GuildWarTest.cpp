@@ -47,15 +47,19 @@ TEST(GuildWar, IsDeclaredFoughtAndRewarded) {
     const int polls = game.countSent("war/War");
     game.frames(60 * FRAME_RATE);
     EXPECT_NEAR(game.countSent("war/War") - polls, 6, 1);
-    game.runUntil([&] { return game.sees("marker7/mc_name_box") && !game.textOf("text_count").empty(); }, "the markers");
+    game.runUntil([&] { return game.sees("marker7/mc_name_box") && !game.textOf("text_count").empty(); },
+                  "the markers");
     EXPECT_EQ(toInt(split(game.textOf("text_count"), '/')[0]), toInt(split(attacks_before, '/')[0]) - 1);
     EXPECT_THAT(game.textOf("text_msg"), testing::HasSubstr("attacked"));
     game.look("war_map");
 
-    game.runUntil([&] {
-        if (game.sees("GuildWarRevivePopup")) game.back();
-        return game.sees("GuildWarInfoPopup");
-    }, "the end of the war", 600);
+    game.runUntil(
+        [&] {
+            const auto popups = game.popups();
+            if (!popups.empty() && popups.back() != "GuildWarInfoPopup") game.back();
+            return popups == std::vector<std::string>{"GuildWarInfoPopup"};
+        },
+        "the end of the war", 600);
     game.settle();
     game.frames(96);
     EXPECT_EQ(game.countSent("war/getReward"), 1);
@@ -77,11 +81,12 @@ TEST(GuildWar, NamesInTheTickerAndTheReportAreShownLiterally) {
     game.expect("btn_join");
     game.press("btn_join");
     const std::string name = "<b>$5&amp;";
-    const std::string fight = cat("<war_battle_list><war_battle><direction>2</direction><result>1</result><src_name>",
-                                  escapeHtml(name), "</src_name><target_name>Ours</target_name></war_battle></war_battle_list>");
+    const std::string fight =
+        cat("<war_battle_list><war_battle><direction>2</direction><result>1</result><src_name>", escapeHtml(name),
+            "</src_name><target_name>Ours</target_name></war_battle></war_battle_list>");
     game.answer("war/War", cat("<a>", fight, "</a>"));
-    game.answer("war/WarInfo", cat("<a>", fight, "<war_player_list><war_player><point>1000</point><name>", escapeHtml(name),
-                                   "</name></war_player></war_player_list></a>"));
+    game.answer("war/WarInfo", cat("<a>", fight, "<war_player_list><war_player><point>1000</point><name>",
+                                   escapeHtml(name), "</name></war_player></war_player_list></a>"));
     game.press("btn_refresh");
     game.frames(FRAME_RATE);
     EXPECT_THAT(split(game.textOf("text_msg"), '\n'),
@@ -91,7 +96,8 @@ TEST(GuildWar, NamesInTheTickerAndTheReportAreShownLiterally) {
     EXPECT_THAT(game.textOf("row1/text_name"), testing::EndsWith(name));
     EXPECT_EQ(game.textOf("row1/text_damage"), "1,000");
     game.press("btn_record");
-    EXPECT_EQ(game.textOf("text_state") + game.textOf("text_result") + game.textOf("text_ally_name"), "Defence(Loss)" + name);
+    EXPECT_EQ(game.textOf("text_state") + game.textOf("text_result") + game.textOf("text_ally_name"),
+              "Defence(Loss)" + name);
 }
 
 }  // namespace

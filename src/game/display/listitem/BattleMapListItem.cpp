@@ -23,8 +23,7 @@ void BattleMapListItem::setDataBattle(const BattlePlayerPtr& target, bool animat
     type = Kind::appearing;
     atk_type = target->type == COUNTER || target->type == REVENGE ? target->type : PLAIN;
     if (animate) complete = false;
-    for (const char* mark :
-         {"mc_protect", "mc_revenge", "mc_gigantes", "mc_gorvane", "mc_use_ap", "mc_complete"}) {
+    for (const char* mark : {"mc_protect", "mc_revenge", "mc_gigantes", "mc_gorvane", "mc_use_ap", "mc_complete"}) {
         hide(mark);
     }
 

@@ -20,8 +20,8 @@ void GuildWarRankListItem::setData(const WarPlayer& player, Mode mode) {
     setFrame("mc_outline", player.guild_id == GameData::player.guild_id ? 1 : 2);
     setText("text_rank", mode == ATTACK ? player.rank : player.order);
     setText("text_level", player.level);
-    setHtml("text_name", "[", escapeHtml(GameData::cur_war.getGuildShort(player.guild_id)), "] ", "<font color='#FFFFFF'>",
-            escapeHtml(player.name), "</font>");
+    setHtml("text_name", "[", escapeHtml(GameData::cur_war.getGuildShort(player.guild_id)), "] ",
+            "<font color='#FFFFFF'>", escapeHtml(player.name), "</font>");
     setText("text_damage", mode == ATTACK ? Numeric::commaInt(player.point) : toText(player.def));
 }
 

@@ -6,7 +6,8 @@
 
 namespace gorvane {
 
-GuildWarSelectListItem::GuildWarSelectListItem(Callback<> sent) : Clip("GuildWarSelectListItem"), sent_(std::move(sent)) {
+GuildWarSelectListItem::GuildWarSelectListItem(Callback<> sent)
+    : Clip("GuildWarSelectListItem"), sent_(std::move(sent)) {
     onTap("btn_send", &GuildWarSelectListItem::onSend);
 }
 

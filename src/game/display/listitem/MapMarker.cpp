@@ -19,7 +19,12 @@ void MapMarker::ani_start(const BattlePlayerPtr& target, int image, bool animate
     portrait.alpha = 1;
     portrait.setScale(1);
     if (!animate) return ani_end();
-    Tween::from(portrait, 8).scale(0.5).alpha(0).ease(Ease::backOut).delay(2 * slot).onComplete({this, &MapMarker::ani_end});
+    Tween::from(portrait, 8)
+        .scale(0.5)
+        .alpha(0)
+        .ease(Ease::backOut)
+        .delay(2 * slot)
+        .onComplete({this, &MapMarker::ani_end});
 }
 
 }  // namespace gorvane

@@ -29,11 +29,13 @@ std::string tickerLines(const WarBase& war, const WarBattle& fight) {
     const std::string time = TownLogic::timeOfDayText(fight.create_at);
     const std::string defending_tag = escapeHtml(by_src ? war.target_short : war.src_short);
     const std::string defender = escapeHtml(fight.target_name);
-    const std::string knock_out = L::g("UI_TEXT.PAGE_GUILDWAR_MAP.BROADCAST_2",
-                                       escapeHtml(by_src ? war.target_name : war.src_name), defending_tag, defender, time);
-    return (fight.left_amount <= 0 ? knock_out : "") +
-           L::g("UI_TEXT.PAGE_GUILDWAR_MAP.BROADCAST_1", ours ? "#00d2ff" : "#ff1e1e",
-                escapeHtml(by_src ? war.src_short : war.target_short), escapeHtml(fight.src_name), defending_tag, defender, time);
+    const std::string knock_out =
+        L::g("UI_TEXT.PAGE_GUILDWAR_MAP.BROADCAST_2", escapeHtml(by_src ? war.target_name : war.src_name),
+             defending_tag, defender, time);
+    return (fight.left_amount <= 0 ? knock_out : "") + L::g("UI_TEXT.PAGE_GUILDWAR_MAP.BROADCAST_1",
+                                                            ours ? "#00d2ff" : "#ff1e1e",
+                                                            escapeHtml(by_src ? war.src_short : war.target_short),
+                                                            escapeHtml(fight.src_name), defending_tag, defender, time);
 }
 
 }  // namespace

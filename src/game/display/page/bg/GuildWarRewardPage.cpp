@@ -25,7 +25,8 @@ GuildWarRewardPage::GuildWarRewardPage() : Page("GuildWarRewardPage") {
     onTap("btn_war", &WarLogic::warGuildList);
     onTap("btn_join", [] { PageControl::load("guildwar_map"); });
     onTap("btn_gotoBack", [] { PageControl::load("battle_main"); });
-    onTap("btn_view_result", [] { GameData::cur_war.id > 0 ? WarLogic::warInfo() : tell("UI_TEXT.PAGE_GUILDWAR.NOT_IN_GUILDWAR"); });
+    onTap("btn_view_result",
+          [] { GameData::cur_war.id > 0 ? WarLogic::warInfo() : tell("UI_TEXT.PAGE_GUILDWAR.NOT_IN_GUILDWAR"); });
 
     listenOnStage(GameData::cur_war.update_remain, &GuildWarRewardPage::warRemainView);
     listenOnStage(GameData::cur_war, &GuildWarRewardPage::warRemainView);
@@ -47,7 +48,8 @@ void GuildWarRewardPage::playerUpdated() {
     setText("text_guild_short", "[", guild.shortcut, "]");
     setText("text_guild_name", guild.name);
     setText("text_member", guild.member, "/", guild.max_member);
-    setText("text_win", L::g("UI_TEXT.PAGE_GUILDWAR.GUILDWAR_HISTORY", Numeric::commaInt(guild.win), Numeric::commaInt(guild.lose)));
+    setText("text_win", L::g("UI_TEXT.PAGE_GUILDWAR.GUILDWAR_HISTORY", Numeric::commaInt(guild.win),
+                             Numeric::commaInt(guild.lose)));
     setText("text_rank", Numeric::commaInt(guild.rank));
     setText("text_info_reward1", Numeric::commaInt(GuildLogic::playerGuild.acc_war));
     setText("text_info_reward2", Numeric::commaInt(GuildLogic::playerGuild.acc_war_kill));

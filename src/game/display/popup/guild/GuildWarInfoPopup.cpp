@@ -30,7 +30,9 @@ void GuildWarInfoPopup::showTab(const std::string& cur_key) {
     } else {
         const auto mode = cur_key == "atk" ? ATTACK : cur_key == "reward" ? REWARD : DEFENCE;
         setFrame("mc_top", mode);
-        scroll1.show(mode == ATTACK ? war.war_player_list : mode == REWARD ? war.reward_list : war.def_list,
+        scroll1.show(mode == ATTACK   ? war.war_player_list
+                     : mode == REWARD ? war.reward_list
+                                      : war.def_list,
                      [mode](GuildWarRankListItem& row, const auto& player) { row.setData(*player, mode); });
         scroll1.scroll.gotoTop();
     }

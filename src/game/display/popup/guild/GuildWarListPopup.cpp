@@ -6,8 +6,9 @@
 namespace gorvane {
 
 GuildWarListPopup::GuildWarListPopup()
-    : Popup("GuildWarListPopup"),
-      rows_(child("list"), 1, [this] { return std::make_shared<GuildWarSelectListItem>(owned(&GuildWarListPopup::closePopup)); }) {
+    : Popup("GuildWarListPopup"), rows_(child("list"), 1, [this] {
+          return std::make_shared<GuildWarSelectListItem>(owned(&GuildWarListPopup::closePopup));
+      }) {
     fix_x = 61;
     fix_y = 149;
     setText("text_time", GameData::guildwar_time);

@@ -1,6 +1,5 @@
 #include "game/display/popup/guild/GuildWarRevivePopup.h"
 
-
 namespace gorvane {
 
 GuildWarRevivePopup::GuildWarRevivePopup() : Popup("GuildWarRevivePopup") {
