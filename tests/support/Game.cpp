@@ -21,7 +21,8 @@ DriverOptions startLogging(const GameOptions& options) {
              .pre_login = options.pre_login,
              .services = options.services,
              .data_dir = options.data_dir},
-            options.account};
+            options.account,
+            options.prepare};
 }
 
 }  // namespace

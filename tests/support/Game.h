@@ -18,6 +18,8 @@ struct GameOptions {
     std::string pre_login;
     /// Empty is the edition's own; "afreeca" has the portal login.
     std::string provider;
+    /// Is given the stand-in before the client sends its first request.
+    std::function<void(standin::Server&)> prepare;
 };
 
 /// The whole client against a stand-in of its own, started at the title. When it ends, any fault of the client and any

@@ -37,6 +37,7 @@ Driver::Driver(DriverOptions options) : epoch_seconds_(FIRST_MOMENT_MS / 1000) {
             .data_dir = data_dir.empty() ? "" : data_dir + "/standin", .account = options.account, .clock = [this] {
                 return epoch_seconds_.load();
             }});
+        if (options.prepare) options.prepare(*server_);
         options.launch.server = server_->url();
         if (options.launch.pre_login.starts_with('/')) options.launch.pre_login.replace(0, 1, server_->url());
     }

@@ -18,6 +18,8 @@ struct DriverOptions {
     /// Without a server, a stand-in is started that shares the virtual clock.
     LaunchOptions launch;
     std::string account = "new";
+    /// Is given that stand-in before the client sends its first request.
+    std::function<void(standin::Server&)> prepare;
 };
 
 /// Plays the real client without a window, on virtual time, over real HTTP. What cannot be done throws.

@@ -43,16 +43,13 @@ std::string recipe(const std::string& type, const std::string& name) {
     return type == "hero_big" ? hero : "";
 }
 
-bool loadTemplates() {
+void loadTemplates() {
     const auto load = [](const char* file) { return gorvane::ClipLibrary::load(gorvane::applicationPath(file)); };
-    return load("resource/Main.lib") && load("resource/Standin.lib");
+    static const bool loaded = load("resource/Main.lib") && load("resource/Standin.lib");
+    if (!loaded) throw std::runtime_error("the picture templates cannot be read");
 }
 
-std::string paint(const std::string& clip_name, const std::string& attributes, ImageFormat format) {
-    static const bool loaded = loadTemplates();
-    if (!loaded) throw std::runtime_error("the picture templates cannot be read");
-    gorvane::ClipLibrary::loadText(
-        cat("<library><clip name='", clip_name, "'><picture ", attributes, "/></clip></library>"));
+std::string paint(const std::string& clip_name, ImageFormat format) {
     const gorvane::Clip painting(clip_name);
     gorvane::BitmapData picture(painting.width(), painting.height());
     picture.draw(painting);
@@ -68,14 +65,26 @@ Site::Document picture(Context& ctx) {
     const bool jpeg = type == "hero_bg";
     const std::string attributes = recipe(type, name);
     if (attributes.empty() || path[2] != name + (jpeg ? ".jpg" : ".png")) return {"text/plain", ""};
-    return {jpeg ? "image/jpeg" : "image/png",
-            paint(cat(type, " ", name), attributes, jpeg ? ImageFormat::jpeg : ImageFormat::png)};
+    loadTemplates();
+    const std::string clip_name = cat(type, " ", name);
+    gorvane::ClipLibrary::loadText(
+        cat("<library><clip name='", clip_name, "'><picture ", attributes, "/></clip></library>"));
+    return {jpeg ? "image/jpeg" : "image/png", paint(clip_name, jpeg ? ImageFormat::jpeg : ImageFormat::png)};
+}
+
+/// "web/art/NAME.png" is the clip "WebArtNAME" of art/WebPictures.xml.
+Site::Document webPicture(Context& ctx) {
+    const std::string file = split(ctx.request.page, '/').back();
+    const std::string clip_name = "WebArt" + file.substr(0, file.find('.'));
+    loadTemplates();
+    return {"image/png", gorvane::ClipLibrary::has(clip_name) ? paint(clip_name, ImageFormat::png) : ""};
 }
 
 }  // namespace
 
 void addPicturePages(Site& site) {
     site.documents["resource/"] = picture;
+    site.documents["web/art/"] = webPicture;
 }
 
 }  // namespace standin
