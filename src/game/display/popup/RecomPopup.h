@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/common/display/RowList.h"
 #include "game/display/Popup.h"
+#include "game/display/listitem/EventRewardListItem.h"
 
 namespace gorvane {
 
@@ -8,6 +10,12 @@ namespace gorvane {
 class RecomPopup : public Popup {
 public:
     RecomPopup();
+
+private:
+    void redraw();
+    void nameReferrer();
+
+    RowList<EventRewardListItem> rows_{child("list")};
 };
 
 }  // namespace gorvane
