@@ -29,13 +29,17 @@ int ResearchBase::getAmount(int at_level) const {
     if (class_type == CLASS_BY_PLAYER_LEVEL) {
         counted = GameData::player.level;
     } else if (god_type == GameData::player.god) {
-        counted += 1 + GameData::getBuildLevel("연구소") / LAB_LEVELS_PER_BONUS;
+        counted += godBonus();
     }
     return valueAt(counted, &ResearchNumModel::amount);
 }
 
 int ResearchBase::getBaseAmount() const {
     return valueAt(level, &ResearchNumModel::amount);
+}
+
+int ResearchBase::godBonus() {
+    return 1 + GameData::getBuildLevel("연구소") / LAB_LEVELS_PER_BONUS;
 }
 
 }  // namespace gorvane

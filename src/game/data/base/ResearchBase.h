@@ -21,6 +21,8 @@ public:
     /// Troops per army at that research level (0: the present one), with the bonus for the player's own god.
     int getAmount(int at_level = 0) const;
     int getBaseAmount() const;
+    /// The levels that the lab adds to the troops of the player's own god.
+    static int godBonus();
 
     int id = declareNode("id", &id);
     std::string name = declareNode("name", &name);

@@ -1,0 +1,53 @@
+#include "game/display/listitem/DeployListItem.h"
+
+#include "game/data/Hero.h"
+#include "game/data/base/ResearchBase.h"
+#include "game/data/define/ConstString.h"
+#include "game/display/Screen.h"
+#include "game/display/object/HeroPort.h"
+#include "game/logic/TownLogic.h"
+
+namespace gorvane {
+namespace {
+
+const ClipClass<DeployListItem> DEPLOY_LIST_ITEM("DeployListItem");
+
+constexpr int PORTRAIT_SIZE = 4;
+
+}  // namespace
+
+DeployListItem::DeployListItem() : Clip("DeployListItem") {
+    onTap("btn_support", [this] { TownLogic::setSupport(deploy_idx); });
+}
+
+void DeployListItem::setData(int slot) {
+    deploy_idx = slot;
+    hero = GameData::player.getDeployHero(slot);
+    gotoAndStop(slot);
+    show("check", slot == GameData::player.deploy_select);
+    show("mc_cover", !hero);
+    show("mc_hero", hero != nullptr);
+    setEnabled("btn_support", hero != nullptr);
+    if (hero) setHero();
+}
+
+void DeployListItem::setHero() {
+    hero->setEquipStat();
+    child<HeroPort>("mc_port").setData(hero->image, 0, PORTRAIT_SIZE, hero->grade);
+    show("mc_god", hero->god_type > 0);
+    setFrame("mc_god", hero->god_type);
+    setText("text_level", "Lv.", hero->level);
+    setText("text_name", hero->name);
+    text("text_name").setColor(Color::rgb(ConstString::getGradeColor(hero->grade)));
+    setText("text_atk", hero->atk, "(+", toInt(hero->add_atk), ")");
+    setText("text_def", hero->def, "(+", toInt(hero->add_def), ")");
+
+    const ResearchBasePtr troop = GameData::getResearch(hero->unit);
+    show("mc_troop", troop != nullptr);
+    if (!troop) return;
+    setFrame("mc_army", troop->army_type);
+    setText("text_troop", troop->name);
+    setText("text_amount", Numeric::commaInt(troop->getAmount()));
+}
+
+}  // namespace gorvane
