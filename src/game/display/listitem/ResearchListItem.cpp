@@ -41,7 +41,8 @@ void ResearchListItem::update() {
     if (currentFrame() == OPEN) {
         setHtml("text_level", "<font color='#ffffff'>", levels, "</font>");
     } else {
-        setText("text_level", state == WorkState::running ? TownLogic::clockText(player.research_remain.count) : levels);
+        setText("text_level",
+                state == WorkState::running ? TownLogic::clockText(player.research_remain.count) : levels);
     }
     setText("text_amount", Numeric::commaInt(model->getAmount()));
     setText("text_level2", "Lv.", model->level);

@@ -36,7 +36,9 @@ void FloatingAmount::rise(int amount, Point from) {
     moveTo(from.x + (length - 6) * PLACE_WIDTH, from.y);
     alpha = 1;
     visible = true;
-    Tween::to(*this, FRAMES).y(from.y - RISE).alpha(0).ease(Ease::quartOut).onComplete(owned([this] { visible = false; }));
+    Tween::to(*this, FRAMES).y(from.y - RISE).alpha(0).ease(Ease::quartOut).onComplete(owned([this] {
+        visible = false;
+    }));
 }
 
 }  // namespace gorvane

@@ -39,7 +39,8 @@ void ResearchPage::pageIn() {
     for (const God& god : GODS) {
         const bool own = god.number == GameData::player.god;
         setFrame(cat("mc_bg", god.number), own ? 2 : 1);
-        if (own) setHtml("text_header1", L::g("UI_TEXT.RESEARCH.HEADER1", L::g(god.name_key), ResearchBase::godBonus()));
+        if (own)
+            setHtml("text_header1", L::g("UI_TEXT.RESEARCH.HEADER1", L::g(god.name_key), ResearchBase::godBonus()));
     }
 }
 

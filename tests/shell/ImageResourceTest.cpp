@@ -1,0 +1,85 @@
+#include "game/common/InterFileControl.h"
+#include "game/common/data/ImageResource.h"
+#include "platform/storage/PrivateFiles.h"
+#include "shell/ScriptedServer.h"
+#include "shell/ShellTest.h"
+
+namespace gorvane {
+namespace {
+
+class ImageCache : public ShellTest {
+protected:
+    ImageCache() {
+        PrivateFiles::setFolder(folder);
+        InterFileControl::initForClient({});
+        ImageResource::init(server.url());
+    }
+
+    void request(const std::string& name, const std::string& extension = "png") {
+        ImageResource::request(
+            "icon", name, [this](const BitmapPtr& picture) { got.push_back(picture); }, extension);
+    }
+    void load(const std::string& name) {
+        request(name);
+        ScriptedServer::settle();
+    }
+
+    ScriptedServer server;
+    const std::string png = BitmapData(3, 2).encode(ImageFormat::png);
+    std::vector<BitmapPtr> got;
+};
+
+TEST_F(ImageCache, APictureIsDownloadedOnceAndThenComesFromMemoryOrItsFile) {
+    server.answer("/icon/15.png", {png});
+    request("15");
+    load("15");
+    ASSERT_EQ(got.size(), 2U);
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_EQ(got[0]->width(), 3);
+    EXPECT_EQ(PrivateFiles::read("res/icon/15"), png);
+
+    request("15", "jpg");
+    EXPECT_EQ(got.size(), 3U) << "at once, whatever the extension";
+
+    ImageResource::init(server.url());
+    load("15");
+    EXPECT_EQ(got.size(), 4U);
+    EXPECT_EQ(server.asked().size(), 1U);
+}
+
+TEST_F(ImageCache, AFailedLoadAnswersNobodyAndIsTriedAgain) {
+    const ScriptedServer::Answer failures[] = {{png, 404}, {"no picture"}, {.body = png, .cut = true}};
+    for (const auto& failure : failures) {
+        server.answer("/icon/1.png", failure);
+        load("1");
+        EXPECT_THAT(got, IsEmpty());
+        EXPECT_FALSE(PrivateFiles::exists("res/icon/1"));
+    }
+    server.answer("/icon/1.png", {png});
+    load("1");
+    EXPECT_EQ(got.size(), 1U);
+}
+
+TEST_F(ImageCache, ABrokenFileIsFetchedAgainAndAFailedWriteStillShowsThePicture) {
+    writeFile("res/icon/1", png.substr(0, png.size() / 2));
+    writeFile("res/icon/2/in the way", "");
+    for (const char* name : {"1", "2"}) {
+        server.answer(cat("/icon/", name, ".png"), {png});
+        load(name);
+    }
+    EXPECT_EQ(got.size(), 2U);
+    EXPECT_EQ(PrivateFiles::read("res/icon/1"), png);
+}
+
+TEST_F(ImageCache, ANameCannotLeaveItsFolderOrChangeTheAddress) {
+    writeFile("res/secret", png);
+    for (const char* name : {"../secret", "..", "", "a\\b"}) load(name);
+    EXPECT_THAT(got, IsEmpty());
+    EXPECT_THAT(server.asked(), IsEmpty());
+
+    load("a b?c#");
+    EXPECT_EQ(server.asked().at(0).target, "/icon/a%20b%3Fc%23.png");
+}
+
+}  // namespace
+}  // namespace gorvane
