@@ -13,9 +13,23 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr int LARGEST_SIDE = 8192;
 
+/// Whether the chunks lead to the closing one without running past the bytes.
+bool isWholePng(std::string_view bytes) {
+    constexpr std::size_t SIGNATURE = 8;
+    constexpr std::size_t CHUNK_FRAME = 12;
+    if (!bytes.starts_with("\x89PNG")) return false;
+    for (std::size_t at = SIGNATURE; at + CHUNK_FRAME <= bytes.size();) {
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        std::size_t length = 0;
+        for (const unsigned char byte : bytes.substr(at, 4)) length = length << 8 | byte;
+        at += CHUNK_FRAME + length;
+    }
+    return false;
+}
+
 Surface load(std::string_view bytes) {
-    // The decoder would fill in the missing rest of a JPEG that was cut off.
-    const bool png = bytes.starts_with("\x89PNG");
+    // The decoder may never return from a PNG that was cut off, and would fill in the missing rest of a JPEG.
+    const bool png = isWholePng(bytes);
     const bool whole_jpeg = bytes.starts_with("\xFF\xD8") && bytes.rfind("\xFF\xD9") != std::string_view::npos &&
                             bytes.rfind("\xFF\xD9") > bytes.rfind("\xFF\xDA");
     if (!png && !whole_jpeg) return {nullptr, SDL_FreeSurface};

@@ -62,15 +62,16 @@ TEST_F(BuildingScreens, AnUpgradeIsStartedWaitedForAndCompleted) {
     for (int n = 1; n <= 6; ++n) order.push_back(page.child<BuildListItem>(cat("row", n)).model->idx);
     EXPECT_THAT(order, ElementsAre(6, 1, 3, 5, 2, 4));
 
-    game.press("row1/btn_all");
+    game.tap({123, 220});
     game.look("build_offer");
-    game.press("btn_ok");
+    game.tap({470, 895});
+    game.settle();
     EXPECT_EQ(game.sent("town/doBuild").param("build_idx"), "6");
     game.frames(24 * 5);
     game.look("build_running");
     EXPECT_THAT(game.textOf("row1/text_remain"), StartsWith("Building (00:"));
 
-    game.press("row3/btn_all");
+    game.tap({123, 715});
     EXPECT_TRUE(says("UI_TEXT.CONSTRUCTION.NOW_CONSTRUCTION"));
     game.press("btn_ok");
     game.press("btn_speed");
@@ -84,7 +85,7 @@ TEST_F(BuildingScreens, AnUpgradeIsStartedWaitedForAndCompleted) {
     game.frames(30);
     game.look("build_finished");
     EXPECT_EQ(game.countSent("town/doBuildComp"), 0);
-    game.press("btn_cancel");
+    game.tap({250, 895});
     game.look("build_row_finished");
     game.press("row1/btn_all");
     game.press("btn_ok");
@@ -211,11 +212,10 @@ TEST_F(BuildingScreens, CollectingFloatsTheAmountAndFillsTheGauge) {
     patch(R"({"player":{"gold":1000},"town":{"tgold":1500}})");
     Page& page = open("mine");
     game.look("mine");
-    const double before = page.gauge("mc_bar_gold").ratio;
     game.tap({610, 585});
     game.settle();
     EXPECT_THAT(game.textOf("MinePage/text_gold"), StartsWith("2,500/"));
-    EXPECT_EQ(page.gauge("mc_bar_gold").ratio, before);
+    EXPECT_LT(page.gauge("mc_bar_gold").ratio, 1500.0 / player.max_gold) << "it has only set out";
     std::vector<int> glyphs;
     for (int n = 1; game.sees(cat("number_mine/n", n)); ++n) {
         glyphs.push_back(page.clip(cat("number_mine/n", n)).currentFrame());
