@@ -9,6 +9,11 @@ namespace gorvane {
 /// A band of players: the player's own, or an entry of the directory, the ranking or the declaration list.
 class Guild : public Bean {
 public:
+    /// The introduction, or the text that says that there is none.
+    std::string descText() const;
+    /// The word for an open or a closed guild.
+    std::string accessText() const;
+
     int id = declareNode("id", &id);
     /// The tag shown in square brackets before the name.
     std::string shortcut = declareNode("shortcut", &shortcut);

@@ -10,6 +10,12 @@ class Mail;
 class MailPopup : public Popup {
 public:
     explicit MailPopup(std::shared_ptr<Mail> mail);
+
+private:
+    void showReward();
+    void askToDelete();
+
+    std::shared_ptr<Mail> model;
 };
 
 }  // namespace gorvane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/common/display/RowList.h"
 #include "game/display/Page.h"
+#include "game/display/listitem/GuildMemberListItem.h"
 
 namespace gorvane {
 
@@ -9,9 +11,17 @@ class GuildPage : public Page {
 public:
     GuildPage();
 
+    void pageIn() override;
+
     /// Float the gain of a trade that was just asked for, or accepted.
     void playReqEffect();
     void playAckEffect();
+
+private:
+    void redraw();
+    void showTradePoints(int seconds_left);
+
+    RowList<GuildMemberListItem> rows_{child("list")};
 };
 
 }  // namespace gorvane
