@@ -20,7 +20,8 @@ void say(Game& game, const std::string& message) {
 }
 
 int timesSent(Game& game, const std::string& message) {
-    return std::ranges::count(game.server().received("chat"), message, [](const auto& got) { return got.param("msg"); });
+    return std::ranges::count(game.server().received("chat"), message,
+                              [](const auto& got) { return got.param("msg"); });
 }
 
 TEST(ChatScreen, AGuildMessageSurvivesALostSessionAndStaysInItsChannel) {

@@ -23,7 +23,8 @@ TEST(Support, OneRestedHeroAtMostRidesAlong) {
     aimAtRival(game);
     game.run(&GuildLogic::requestGuildSupport);
     EXPECT_EQ(game.textOf("text_cur_member"), "7");
-    for (const auto& [row, chosen] : {std::pair{"row1", 119}, {"row1", 0}, {"row1", 119}, {"row2", 122}, {"row3", 122}}) {
+    for (const auto& [row, chosen] :
+         {std::pair{"row1", 119}, {"row1", 0}, {"row1", 119}, {"row2", 122}, {"row3", 122}}) {
         game.press(cat("SupportPopup/", row));
         EXPECT_EQ(TempData::selected_support_id, chosen);
         EXPECT_EQ(game.find("mc_selected").size(), chosen != 0 ? 1u : 0u);

@@ -49,7 +49,8 @@ MailReward::Caption MailReward::caption() const {
     switch (token_.letter) {
         case 'g': return {L::g("UI_TEXT.PAGE_FRAME.DESC_GOLD"), cat(token_.amount)};
         case 'u':
-            return {L::g("UI_TEXT.POPUP_MAIL.REWARD_UNIT"), cat(L::g("UI_TEXT.POPUP_MAIL.REWARD_TROOPS"), " : ", amount)};
+            return {L::g("UI_TEXT.POPUP_MAIL.REWARD_UNIT"),
+                    cat(L::g("UI_TEXT.POPUP_MAIL.REWARD_TROOPS"), " : ", amount)};
         case '$': return {L::g("UI_TEXT.PAGE_SHOP.BTN_CASH"), pieces};
         case 'm': return {L::g("UI_TEXT.PAGE_FRAME.DESC_MANA"), amount};
         case 'M': return {"생산력", amount};

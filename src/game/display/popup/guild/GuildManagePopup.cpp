@@ -18,10 +18,10 @@ constexpr CodeConfirmation LEAVE{"UI_TEXT.POPUP_GUILD_WITHDRAW.ENTER_PASS", "UI_
 
 void invite() {
     if (GuildLogic::guild.is_public != 0) return tell("UI_TEXT.POPUP_GUILD_INVITE.PRIVATE_ONLY_INVITE");
-    PopupControl::open<PasswordPopup>(
-        L::g("UI_TEXT.POPUP_GUILD_INVITE.ENTER_USER_NAME"), L::g("UI_TEXT.POPUP_GUILD_INVITE.INVITE_NOTICE"),
-        L::g("UI_TEXT.POPUP_GUILD_INVITE.INVITE_DO"), "", L::g("UI_TEXT.POPUP_GUILD_INVITE.BTN_INVITE_DO"),
-        &GuildLogic::guildInvite, true);
+    PopupControl::open<PasswordPopup>(L::g("UI_TEXT.POPUP_GUILD_INVITE.ENTER_USER_NAME"),
+                                      L::g("UI_TEXT.POPUP_GUILD_INVITE.INVITE_NOTICE"),
+                                      L::g("UI_TEXT.POPUP_GUILD_INVITE.INVITE_DO"), "",
+                                      L::g("UI_TEXT.POPUP_GUILD_INVITE.BTN_INVITE_DO"), &GuildLogic::guildInvite, true);
 }
 
 }  // namespace

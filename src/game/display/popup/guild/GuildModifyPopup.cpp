@@ -17,8 +17,9 @@ GuildModifyPopup::GuildModifyPopup(const Guild& guild) : Popup("GuildModifyPopup
 }
 
 void GuildModifyPopup::confirm() {
-    const GuildForm form{
-        .password = typedIn(input("text_password")), .notice = typedIn(input("text_notice")), .desc = typedIn(input("text_desc"))};
+    const GuildForm form{.password = typedIn(input("text_password")),
+                         .notice = typedIn(input("text_notice")),
+                         .desc = typedIn(input("text_desc"))};
     if (const auto refusal = form.editRefusal()) return tell(*refusal);
     GuildLogic::modify(form.password, form.notice, form.desc);
     closePopup();
