@@ -7,7 +7,7 @@ namespace standin {
 namespace {
 
 constexpr int ORDINARY_MAIL = 1;
-constexpr size_t SUMMARY_BYTES = 36;
+constexpr size_t SUMMARY_BYTES = 54;
 
 std::list<Mail>& mails(Context& ctx) {
     return ctx.section<Mailbox>().mails;
@@ -22,6 +22,7 @@ Mail& heldMail(Context& ctx, const char* parameter) {
 std::string summaryOf(const std::string& body) {
     size_t end = std::min(body.find_first_of("\r\n"), SUMMARY_BYTES);
     if (end >= body.size()) return body;
+    if (const size_t blank = body.rfind(' ', end); end == SUMMARY_BYTES && blank != std::string::npos) end = blank;
     while (end > 0 && (body[end] & 0xC0) == 0x80) --end;  // never inside a UTF-8 sequence
     return body.substr(0, end) + "...";
 }

@@ -23,7 +23,8 @@ void MailListItem::setMail(std::shared_ptr<Mail> mail) {
 
     const MailReward reward(*mail);
     setFrame("reward", reward.frame());
-    show("reward", !reward.isPictured());
+    show("reward", mail->hasUnclaimedReward() && !reward.isPictured());
+    show("mc_seal", !mail->hasUnclaimedReward());
     reward.showPicture(*this);
 }
 
