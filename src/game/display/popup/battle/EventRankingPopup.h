@@ -1,13 +1,19 @@
 #pragma once
 
-#include "game/display/Popup.h"
+#include "game/display/popup/base/PagedRankingPopup.h"
 
 namespace gorvane {
 
-/// The event's best players, and its coin draw.
-class EventRankingPopup : public Popup {
+/// The event's best players, page by page, and the draw that its coins pay for.
+class EventRankingPopup : public PagedRankingPopup {
 public:
     EventRankingPopup();
+
+private:
+    void requestPage(int page) override;
+    int currentPage() const override;
+
+    void playerUpdated();
 };
 
 }  // namespace gorvane

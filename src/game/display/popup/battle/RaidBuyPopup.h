@@ -4,10 +4,13 @@
 
 namespace gorvane {
 
-/// Sells raid points.
+/// Refills the raid points for medals or for runes.
 class RaidBuyPopup : public Popup {
 public:
     RaidBuyPopup();
+
+private:
+    void buy(int payment);
 };
 
 }  // namespace gorvane
