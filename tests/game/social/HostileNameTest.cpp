@@ -3,6 +3,7 @@
 #include "game/control/PageControl.h"
 #include "game/control/PopupControl.h"
 #include "game/logic/GuildLogic.h"
+#include "game/logic/RankingLogic.h"
 #include "support/Game.h"
 
 namespace gorvane {
@@ -116,6 +117,16 @@ TEST(HostileName, IsShownLiterallyOnTheWayThroughABattle) {
     game.expect("ResultPage", 120);
     game.frames(6);
     expectNameIn(game, {"ResultPage/text_name"});
+}
+
+TEST(HostileName, IsShownLiterallyInTheRankings) {
+    Game game;
+    plantName(game, {"player/RankList", "guild/RankingList"}, "name");
+    game.enter();
+    game.run(&RankingLogic::requestRankingPopup);
+    expectNameOn("RankingPopup");
+    game.press("RankingPopup/btn_guild");
+    expectNameOn("RankingPopup");
 }
 
 }  // namespace
