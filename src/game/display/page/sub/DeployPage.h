@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/common/display/RowList.h"
 #include "game/data/Records.h"
 #include "game/display/Page.h"
-#include "game/display/listitem/HeroListItem.h"
+#include "game/display/object/HeroList.h"
 
 namespace gorvane {
 
@@ -23,11 +22,9 @@ public:
     std::string state = "none";
 
 private:
-    std::shared_ptr<HeroListItem> makeRow();
-    void release();
+    static void openCard(const HeroPtr& hero);
 
-    RowList<HeroListItem> rows_{child("list"), 1, [this] { return makeRow(); }};
-    HeroListItem* pressed_ = nullptr;
+    HeroList rows_{child("list"), &DeployPage::openCard};
 };
 
 }  // namespace gorvane
