@@ -15,4 +15,9 @@ CashItemBasePtr CashItemLogic::updateCashItem(const Xml& element) {
     return item;
 }
 
+int CashItemLogic::costOf(int id) {
+    const CashItemBasePtr item = getCashItem(id);
+    return item ? item->cost : 0;
+}
+
 }  // namespace gorvane

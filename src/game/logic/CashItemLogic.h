@@ -48,8 +48,17 @@ public:
     static constexpr int TGOLD_MAX = 710;
     static constexpr int TMANA_MAX = 711;
 
+    // Categories.
+    static constexpr int BUILD_SPEED_UP = 11;
+    static constexpr int RESEARCH_SPEED_UP = 12;
+    static constexpr int AP_REFILL = 20;
+    static constexpr int MINE_REFILL = 21;
+    static constexpr int BP_REFILL = 25;
+
     /// Null when the catalogue has no such item.
     static std::shared_ptr<CashItemBase> getCashItem(int id);
+    /// In runes; 0 when the catalogue has no such item, which leaves the decision to the server.
+    static int costOf(int id);
     /// Takes the owned amount from a `cash_item` element. Null when the catalogue has no such item.
     static std::shared_ptr<CashItemBase> updateCashItem(const Xml& element);
 };

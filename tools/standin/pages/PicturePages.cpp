@@ -37,7 +37,10 @@ std::string recipe(const std::string& type, const std::string& name) {
         return cat("style='", type, "' glyph='", row.text("glyph"), "' tint='", tint, "'");
     };
     if (type == "equip_icon") return tinted(tintOf(GRADE_TINTS, row.integer("grade")));
-    if (type == "gacha") return tinted(tintOf(OFFER_TINTS, row.integer("type")));
+    if (type == "gacha") {
+        return cat(tinted(tintOf(OFFER_TINTS, row.integer("type"))), " title='", gorvane::escapeHtml(row.text("name")),
+                   "' desc='", gorvane::escapeHtml(row.text("desc")), "'");
+    }
     const std::string hero = tinted(tintOf(GOD_TINTS, row.integer("god")));
     if (type == "hero_bg") return cat(hero, " seed='", row.id(), "' god='", row.integer("god"), "'");
     return type == "hero_big" ? hero : "";

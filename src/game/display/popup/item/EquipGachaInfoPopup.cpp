@@ -1,8 +1,7 @@
-// SKELETON
 #include "game/display/popup/item/EquipGachaInfoPopup.h"
 
 namespace gorvane {
 
-EquipGachaInfoPopup::EquipGachaInfoPopup(const EquipPtr&) : Popup("EquipGachaInfoPopup") {}
+EquipGachaInfoPopup::EquipGachaInfoPopup(EquipPtr equip) : EquipCardPopup("EquipGachaInfoPopup", std::move(equip)) {}
 
 }  // namespace gorvane

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/data/Records.h"
-#include "game/display/Popup.h"
+#include "game/display/popup/item/EquipCardPopup.h"
 
 namespace gorvane {
 
 /// The card of a piece of equipment just summoned.
-class EquipGachaInfoPopup : public Popup {
+class EquipGachaInfoPopup : public EquipCardPopup {
 public:
-    explicit EquipGachaInfoPopup(const EquipPtr& equip);
+    explicit EquipGachaInfoPopup(EquipPtr equip);
 };
 
 }  // namespace gorvane

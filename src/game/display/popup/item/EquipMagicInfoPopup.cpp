@@ -1,8 +1,11 @@
-// SKELETON
 #include "game/display/popup/item/EquipMagicInfoPopup.h"
+
+#include "game/data/Equip.h"
 
 namespace gorvane {
 
-EquipMagicInfoPopup::EquipMagicInfoPopup(const EquipPtr&) : Popup("EquipMagicInfoPopup") {}
+EquipMagicInfoPopup::EquipMagicInfoPopup(EquipPtr equip) : EquipCardPopup("EquipMagicInfoPopup", std::move(equip)) {
+    setText("text_magic_desc", model->magic_text);
+}
 
 }  // namespace gorvane

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/data/Records.h"
-#include "game/display/Popup.h"
+#include "game/display/popup/item/EquipCardPopup.h"
 
 namespace gorvane {
 
 /// The card of a piece of equipment just given magic.
-class EquipMagicInfoPopup : public Popup {
+class EquipMagicInfoPopup : public EquipCardPopup {
 public:
-    explicit EquipMagicInfoPopup(const EquipPtr& equip);
+    explicit EquipMagicInfoPopup(EquipPtr equip);
 };
 
 }  // namespace gorvane

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/data/Records.h"
-#include "game/display/Popup.h"
+#include "game/display/popup/item/EquipCardPopup.h"
 
 namespace gorvane {
 
 /// The card of the piece of equipment that a mix has made.
-class EquipMixInfoPopup : public Popup {
+class EquipMixInfoPopup : public EquipCardPopup {
 public:
-    EquipMixInfoPopup(const EquipPtr& equip, int grade_rise);
+    EquipMixInfoPopup(EquipPtr equip, int grade_rise);
 };
 
 }  // namespace gorvane

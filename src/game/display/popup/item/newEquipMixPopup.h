@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/data/Records.h"
 #include "game/display/Popup.h"
 
@@ -9,6 +11,16 @@ namespace gorvane {
 class newEquipMixPopup : public Popup {
 public:
     newEquipMixPopup(std::vector<EquipPtr> list, int grade);
+
+    /// Also ends the inventory's mix selection.
+    void closePopup() override;
+
+private:
+    void mixForMedals();
+    void mixForRunes();
+    void confirm(std::string question, bool cash) const;
+
+    std::vector<EquipPtr> material_list_;
 };
 
 }  // namespace gorvane
