@@ -69,7 +69,8 @@ void EquipPage::showControls() {
         setText("text_desc1", L::g("UI_TEXT.PAGE_ITEM.MIX_READY1"));
         setText("text_desc2", L::g("UI_TEXT.PAGE_ITEM.MIX_READY2"));
     } else {
-        setText("text_desc1", L::g(state_ == State::sale ? "UI_TEXT.PAGE_ITEM.DESC_SELL" : "UI_TEXT.PAGE_ITEM.DESC_MIX"));
+        setText("text_desc1",
+                L::g(state_ == State::sale ? "UI_TEXT.PAGE_ITEM.DESC_SELL" : "UI_TEXT.PAGE_ITEM.DESC_MIX"));
         setHtml("text_desc2", L::g("UI_TEXT.PAGE_ITEM.DESC_SELECTED_LIST", material_list_.size()));
     }
 }

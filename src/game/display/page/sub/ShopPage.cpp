@@ -108,7 +108,8 @@ void ShopPage::drawTab(const std::string& tab_key) {
         GameData::isNewCashItem = false;
         hide("mc_new_item");
     }
-    rows_.show(itemsOf(*tab), [mode = tab->mode](ShopListItem& row, const CashItemBasePtr& item) { row.setData(item, mode); });
+    rows_.show(itemsOf(*tab),
+               [mode = tab->mode](ShopListItem& row, const CashItemBasePtr& item) { row.setData(item, mode); });
     show("mc_blank", rows_.size() == 0 && tab->blank_frame != 0);
     setFrame("mc_blank", tab->blank_frame);
 }

@@ -2,7 +2,8 @@
 
 namespace gorvane {
 
-EquipMixInfoPopup::EquipMixInfoPopup(EquipPtr equip, int grade_rise) : EquipCardPopup("EquipMixInfoPopup", std::move(equip)) {
+EquipMixInfoPopup::EquipMixInfoPopup(EquipPtr equip, int grade_rise)
+    : EquipCardPopup("EquipMixInfoPopup", std::move(equip)) {
     show("mc_mix_upgrade", grade_rise != 0);
 }
 
