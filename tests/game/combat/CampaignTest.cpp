@@ -68,7 +68,7 @@ TEST(Labyrinth, TheTutorialsPointsLeadThroughTheFirstStage) {
     game.press("TartarosPopup/btn_battle");
     EXPECT_FALSE(game.sees("BattlePage"));
     finishFight(game);
-    game.back();
+    game.press("TarosGatePage/btn_back");
     EXPECT_THAT(game.pages(), Contains("TownPage"));
 }
 
@@ -97,6 +97,15 @@ TEST(Labyrinth, EnglishRefusesTheLowerFloors) {
     game.drag({360, 1000}, {360, 500});
     EXPECT_THAT(game.popups(), IsEmpty());
     game.look("taros_floor2");
+}
+
+TEST(Labyrinth, KoreanOpensOnTheDeepestFloorEntered) {
+    Game game({.lang = "ko"});
+    openGate(game, 91);
+    EXPECT_TRUE(game.sees("on_4th"));
+    game.look("taros_floor4");
+    game.press("btn_3rd");
+    game.look("taros_floor3");
 }
 
 TEST(Labyrinth, TheEventPaysCoinsForItsDraw) {
@@ -141,6 +150,7 @@ TEST(Arena, ARunFromEntryToThePrize) {
     game.look("arena_search");
     game.expect("btn_3");
     game.frames(24);
+    EXPECT_EQ(game.textOf("text_message"), "Choose your opponent.");
     game.look("arena_pick");
     game.tap("btn_3");
     game.frames(47);
@@ -162,6 +172,22 @@ TEST(Arena, ARunFromEntryToThePrize) {
     game.press("btn_reward");
     game.expect("TownPage");
     EXPECT_EQ(GameData::player.arena_state, 3);
+}
+
+TEST(Arena, TheStripDrawsEquipmentAndHeroesInPlaceOfTheirSlots) {
+    Game game;
+    game.server().patchState(R"({"arena":{"state":1,"entered_season":1}})");
+    game.enter();
+    game.answer("arena/ArenaData", cat("<a><player_arena><state>1</state><curr_reward>g0*500 h0_12-3*1 e",
+                                       GameData::equip_model_map.begin()->first,
+                                       "_1-1*1 i1_2-3*12 m0*5</curr_reward></player_arena></a>"));
+    TempData::arena_reward_view = true;
+    game.run([] { PageControl::load("arena"); });
+    EXPECT_EQ(game.textOf("reward1/text_amount"), "+500");
+    for (const char* part : {"reward2", "reward3", "reward4", "mc_next_reward"}) EXPECT_FALSE(game.sees(part)) << part;
+    game.look("arena_strip");
+    game.press("btn_try");
+    EXPECT_TRUE(game.sees("challenge"));
 }
 
 TEST(Arena, AnEmptyCardDoesNothingAndARefusedPickLeavesNoLoadingWindow) {
@@ -234,6 +260,7 @@ TEST(Raid, PointsAreBoughtAndTheEndIsAnnounced) {
     game.press("RaidEndPopup/btn_close");
     EXPECT_EQ(game.textOf("text_hp"), "0%");
     EXPECT_TRUE(game.sees("mc_success"));
+    EXPECT_FALSE(game.sees("mc_remain"));
     game.look("raid_slain");
 
     game.answer("raid/RaidInfo", "<a/>");

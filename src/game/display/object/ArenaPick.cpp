@@ -54,6 +54,7 @@ void ArenaPick::showCard(int n) {
     const BattlePlayerPtr opponent = opponentOn(n);
     Clip& face = card(n);
     auto& port = face.child<HeroPort>("port");
+    setEnabled(cat("btn_", n), opponent != nullptr);
     face.show("mc_god", opponent && opponent->god != 0);
     if (!opponent) {
         face.setText("text_level", "");

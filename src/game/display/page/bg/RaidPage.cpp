@@ -88,6 +88,7 @@ void RaidPage::raidUpdate() {
 
     showBoss(*boss);
     showPhase();
+    remainTimeView();
     updateRaidCoolTime();
     setText("text_notice", raid.event_notice);
     show("mc_hp");
