@@ -241,7 +241,7 @@ TEST(Enhancement, PricesByGradeAndLocaleAndShowsFourEffectsAtMost) {
         openCard(game, inCell(cell));
         game.tap("btn_enchan");
         EXPECT_EQ(game.textOf("EquipEnchanPopup/text_cash"), runes) << locale << cell;
-        EXPECT_EQ(top().text("text_cur_name4").text().empty(), cell != 6 && cell != GRADE_7) << cell;
+        EXPECT_EQ(top().text("text_cur_value4").text().empty(), cell != 6 && cell != GRADE_7) << cell;
     }
 }
 
