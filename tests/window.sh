@@ -30,10 +30,10 @@ click() {
 }
 
 enter_name() {
-    click NAME_FIELD
+    click 380 1122
     sleep 0.2
     xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace type Jason
-    click NAME_BUTTON
+    click 556 1122
 }
 
 "$bin/gorvane-standin" >"$work/url" &
