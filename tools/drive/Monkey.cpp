@@ -33,6 +33,7 @@ public:
     void act() {
         const int roll = below(100);
         if (Stage::focus() != nullptr && roll < 50) {
+            if (below(2) == 0) Loop::runEvent([] { Stage::focus()->setText(""); });
             driver_.type(WORDS[below(std::size(WORDS))]);
         } else if (roll >= 95) {
             driver_.back();
