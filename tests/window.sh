@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the real client in a real window: a new player skips the intro with the mouse, types a name and sends it.
+# Plays the real client in a real window: a new player skips the intro with the mouse, types a name and confirms it.
 # usage: xvfb-run tests/window.sh FOLDER_OF_THE_PROGRAMS
 set -euo pipefail
 bin=$1
@@ -34,6 +34,8 @@ enter_name() {
     sleep 0.2
     xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace type Jason
     click 556 1122
+    sleep 0.2
+    click 500 795
 }
 
 "$bin/gorvane-standin" >"$work/url" &
