@@ -1,7 +1,8 @@
 # Shared by ./play and ./check: installs what is missing and builds. Source it from the project's root.
 
 BUILD_PACKAGES=(g++ cmake ninja-build ccache mold pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-    libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-nanum fonts-dejavu-core libcurl4-openssl-dev libpugixml-dev
+    libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-nanum fonts-dejavu-core fonts-noto-color-emoji
+    libcurl4-openssl-dev libpugixml-dev
     nlohmann-json3-dev liblitehtml-dev libgumbo-dev libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev)
 
 say() { printf '== %s\n' "$*"; }

@@ -34,7 +34,7 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::stri
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     set(CURLOPT_USERAGENT, "Gorvane");
-    set(CURLOPT_ACCEPT_ENCODING, "");
+    set(CURLOPT_ACCEPT_ENCODING, "gzip");
     set(CURLOPT_SHARE, cookies);
     set(CURLOPT_COOKIEFILE, "");
     set(CURLOPT_NOSIGNAL, 1L);
