@@ -1,0 +1,95 @@
+#include <set>
+
+#include "game/control/PageControl.h"
+#include "game/data/GameData.h"
+#include "game/logic/QuestLogic.h"
+#include "game/logic/TutorialLogic.h"
+#include "support/Game.h"
+
+namespace gorvane {
+namespace {
+
+constexpr Point ANYWHERE{360, 640};
+
+/// Someone who has never seen the game, and does only what the screen asks for.
+class Newcomer {
+public:
+    void signUp(std::string_view god) {
+        game.expect("IntroPage/text_input");
+        game.runUntil([&] { return game.find("text_input").at(0).reach().has_value(); }, "the movie's end");
+        game.fill("text_input", "Ariadne");
+        game.press("btn_input");
+        game.press("btn_ok");
+        game.expect(god);
+        game.frames(48);
+        game.press(god);
+        game.frames(72);
+        game.press("btn_select");
+        while (!PageControl::isShown("frame")) act();
+    }
+
+    /// Waits a second, then reads on, dismisses a result or a notice, or taps where the pointer points.
+    void act() {
+        if (++actions_ > MOST_ACTIONS) throw std::runtime_error(cat("stuck at ", whereabouts()));
+        game.frames(24);
+        game.settle();
+        if (game.sees("RewardToast") || game.sees("BuildToast") || PageControl::isShown("battle")) return;
+        if (game.sees("SimplePopup")) return confirmNotice();
+        if (PageControl::isShown("result")) return leaveResult();
+        if (PageControl::isShown("quest_pop") || !PageControl::isShown("frame")) return game.tap(ANYWHERE);
+        if (const auto tip = TutorialLogic::pointerTip()) follow(*tip);
+    }
+
+    Game game{{.account = "new"}};
+    /// Everything that the game had to tell them in a message.
+    std::vector<std::string> notices;
+
+private:
+    static constexpr int MOST_ACTIONS = 500;
+
+    std::string whereabouts() const { return cat(join(game.pages(), "-"), "-", join(game.popups(), "-")); }
+
+    void follow(Point tip) {
+        const std::string place = cat(whereabouts(), tip.x, "-", tip.y);
+        if (seen_.insert(place).second) game.look(cat("tutorial-", 100 + seen_.size(), "-", place));
+        game.tap(tip);
+    }
+
+    void confirmNotice() {
+        notices.push_back(game.textOf("SimplePopup/text_message"));
+        game.tap("SimplePopup/btn_ok");
+    }
+
+    void leaveResult() {
+        for (const char* control : {"ResultPage/btn", "ResultPage/chest1"}) {
+            if (game.sees(control)) return game.tap(control);
+        }
+    }
+
+    int actions_ = 0;
+    std::set<std::string> seen_;
+};
+
+TEST(Tutorial, ANewPlayerFinishesItByFollowingThePointer) {
+    Newcomer newcomer;
+    Game& game = newcomer.game;
+    newcomer.signUp("btn_zeus");
+    while (GameData::player.tutorialed == 0) newcomer.act();
+    for (int farewell = 0; farewell < 20; ++farewell) newcomer.act();
+
+    EXPECT_THAT(newcomer.notices, testing::Not(testing::Contains("You haven't completed the tutorial yet!")));
+    EXPECT_EQ(game.countSent("town/doDeploy"), 3);
+    EXPECT_EQ(game.countSent("town/doBuildComp"), 2);
+    EXPECT_EQ(game.countSent("dungeon/doBattle"), 1);
+    EXPECT_EQ(game.countSent("quest/doCheckComplete"), 8);
+    EXPECT_EQ(game.server().state("/player/tutorialed"), "1");
+
+    EXPECT_FALSE(TutorialLogic::pointerTip());
+    EXPECT_FALSE(PageControl::isShown("quest_pop"));
+    EXPECT_TRUE(game.sees("menu"));
+    EXPECT_GT(QuestLogic::quest_list.size(), 1);
+    game.look("tutorial-done");
+}
+
+}  // namespace
+}  // namespace gorvane
