@@ -29,7 +29,9 @@ click() {
     xdotool mousemove --window "$window" $(($1 * WIDTH / 720)) $(($2 * HEIGHT / 1280)) click 1
 }
 
+# Safe to repeat at any point of the way: the first click skips a chapter or puts away a notice.
 enter_name() {
+    click 360 795
     click 380 1122
     sleep 0.2
     xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace type Jason
