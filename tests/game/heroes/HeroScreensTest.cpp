@@ -200,6 +200,38 @@ TEST_F(HeroScreens, CardAsksOnlyTheFirstWarningBeforeExtracting) {
     EXPECT_EQ(game.countSent("hero/doSell"), 4);
 }
 
+TEST_F(HeroScreens, CardDeploysUnlessTheHeroHoldsTheSlot) {
+    constexpr Point POINTER_TIP{360, 1110};
+    TempData::selected_deploy_idx = 1;
+    game.run([] { PageControl::load("deploy"); });
+    game.press("DeployPage/row1");
+    game.tap(POINTER_TIP);
+    EXPECT_TRUE(game.sees("btn_undeploy") && game.sees("mc_card_back"));
+    game.look("hero-card-deployed");
+    game.back();
+
+    game.press("DeployPage/row2");
+    game.look("hero-card-deploy");
+    game.tap(POINTER_TIP);
+    game.settle();
+    EXPECT_EQ(game.sent("town/doDeploy").param("hero_id"), toText(hero(ACHILLES)->id));
+}
+
+TEST_F(HeroScreens, CardCountsUpToTheCapButMayCloseDuringItsBanner) {
+    const HeroPtr perseus = hero(PERSEUS);
+    game.run([&] { PopupControl::open<HeroPopup>(perseus, "comp", HeroPopup::Before{.level = 3, .enhance = 4}); });
+    game.frames(54);
+    game.look("hero-card-levelup-one-digit");
+    game.expect("HeroPopup/text_exp");
+    game.look("hero-card-capped");
+    game.back();
+
+    game.run([&] { PopupControl::open<HeroPopup>(perseus, "comp", HeroPopup::Before{.level = 3, .enhance = 4}); });
+    game.back();
+    game.frames(60);
+    EXPECT_THAT(game.popups(), IsEmpty());
+}
+
 TEST_F(HeroScreens, CompositionCountsUpAndHoldsTheCardOpen) {
     const HeroPtr pegasus = hero(PEGASUS);
     const int ambrosia = hero(AMBROSIA)->id, pearl = hero(PEARL_SPIRIT)->id;

@@ -51,6 +51,7 @@ void showSkill(Clip& back, int number, int image, const std::string& name, const
 
 /// Place 2 holds the ones, 1 the tens and 0 the hundreds.
 void showDigits(Clip& number, int value) {
+    number.gotoAndStop(value < 10 ? 1 : value < 100 ? 2 : 3);
     for (int place = 2; place >= 0; --place, value /= 10) {
         number.show(cat("n", place), place == 2 || value > 0);
         number.setFrame(cat("n", place), value % 10 + 1);
@@ -145,7 +146,7 @@ void HeroPopup::startMode() {
 }
 
 void HeroPopup::offerActions() {
-    for (const char* part : {"btn_comp", "btn_sell", "btn_equip"}) show(part);
+    for (const char* part : {"mc_shelf", "btn_comp", "btn_sell", "btn_equip"}) show(part);
     show(hasCubeGrade(*model) ? "btn_enhance" : "mc_disable_mix");
     onTap("btn_comp", &HeroPopup::compose);
     onTap("btn_enhance", &HeroPopup::evolve);
