@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 
 #include "Measure.h"
 #include "drive/Driver.h"
@@ -113,6 +114,9 @@ private:
 
     void dragRosters() {
         Loop::runEvent(&PageControl::loadTownPage);
+        // Notices that came up during the battles would take the finger.
+        play(48);
+        Loop::runEvent([] { PopupControl::removePopup(); });
         const double few = dragRoster(20);
         const double many = dragRoster(500);
         report("a frame of dragging a roster of 20", few / copy_ms_, "copies", 20);
@@ -136,6 +140,8 @@ private:
         Stage::press({300, 1000});
         for (double y = 990; y > -1000; y -= 10) frames.push_back(timed([y] { Stage::move({300, y}); }));
         Stage::release({300, -1000});
+        if (!driver_->sees("HeroPage/row10"))
+            throw std::runtime_error("The roster was not dragged: " + driver_->dump());
         return percentile(frames, 0.5);
     }
 
