@@ -80,7 +80,9 @@ void loadModel() {
     queue.addItem("model/DungeonModelList", &GameData::dungeonBaseLoaded);
     queue.addItem("model/DungeonEventModel", &GameData::eventDungeonBaseLoaded);
     queue.addItem("model/WarRewardModelList", &GameData::guildwarRewardLoaded);
-    queue.startLoading(&completedCheck, &GameServer::loginFailed);
+    queue.startLoading(&completedCheck, [](const std::string& why) {
+        GameServer::endRunWith(L::g("UI_TEXT.PAGE_MAIN.LOGIN_FAIL") + why);
+    });
 }
 
 void showBan(const Xml& answer) {

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"Closed", answering("server_list.xml", closedServer("")), "서버 점검 중 입니다", true},
                     Failure{"DeviceUnreachable", dropping("auth/DeviceLogin2"), "인증 실패\n"},
                     Failure{"DeviceRefused", answering("auth/DeviceLogin2", REFUSAL), REFUSAL_TEXT},
-                    Failure{"ModelUnreachable", dropping("model/HeroModelList"), "The login failed."},
+                    Failure{"ModelUnreachable", dropping("model/HeroModelList"), "The login failed.", true},
                     Failure{"UserUnreachable", dropping("auth/UserLogin2"), "The login failed."},
                     Failure{"UserRefused", answering("auth/UserLogin2", REFUSAL), REFUSAL_TEXT},
                     Failure{"QuestsRefused", answering("quest/QuestList", REFUSAL), REFUSAL_TEXT}));
