@@ -143,6 +143,20 @@ TEST(Requests, EveryPlacementLowersTheLoadingWindow) {
     EXPECT_THAT(Services::record().placements_shown, IsEmpty());
 }
 
+TEST(WebView, TakesTheBackKeyOnlyWhileOpen) {
+    Game game;
+    game.enter();
+    int closed = 0;
+    const Callback<> done = [&] { ++closed; };
+    game.run([&] { InterDevice::call_webview.updateWithParam(game.server().url() + "web/notice.html", "", done); });
+    game.back();
+    EXPECT_FALSE(game.sees("WebView"));
+    EXPECT_EQ(closed, 1);
+    EXPECT_THAT(game.popups(), IsEmpty());
+    game.back();
+    EXPECT_THAT(game.popups(), ::testing::ElementsAre("GameEndPopup"));
+}
+
 TEST(WebView, CallsOnlyTheLastCallbackOnClosing) {
     Game game;
     game.enter();

@@ -8,7 +8,8 @@ namespace gorvane {
 
 void Device::init() {
     Application::key_down.register_([](Key key) {
-        if (key == Key::back) InterDevice::on_back_button.update();
+        if (key != Key::back || (overlay_back_key && overlay_back_key())) return;
+        InterDevice::on_back_button.update();
     });
     Application::activated.register_([] { InterDevice::on_activate.update(); });
     Application::deactivated.register_([] { InterDevice::on_deactivate.update(); });

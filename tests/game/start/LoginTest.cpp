@@ -122,6 +122,7 @@ TEST(Login, GoesOnBehindABanWhoseNoticeEndsTheRun) {
         {.prepare = adding("auth/DeviceLogin2", "<ban_until>1770109500</ban_until><ban_message>Hubris</ban_message>")});
     EXPECT_EQ(notice(game), "Hubris\n[~2026/2/3 9:5]");
     game.expect("FramePage");
+    for (int greeting = 0; greeting < 2; ++greeting) game.press("WebView/btn_close");
     game.back();
     EXPECT_TRUE(Loop::quitting());
 }

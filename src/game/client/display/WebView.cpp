@@ -26,6 +26,12 @@ void WebView::show(const std::string& url, const std::string&, const Callback<>&
     browser_->loadUrl(url);
 }
 
+bool WebView::onBackButton() {
+    if (!visible) return false;
+    close();
+    return true;
+}
+
 void WebView::goBack() {
     if (browser_) browser_->historyBack();
 }

@@ -14,6 +14,8 @@ public:
     /// `done` is called when the player closes the overlay. While it is open, the page and `done` are replaced.
     /// The title is not displayed.
     void show(const std::string& url, const std::string& title = "", const Callback<>& done = {});
+    /// Closes the overlay as its close button does. False when it is not open.
+    bool onBackButton();
 
 private:
     void goBack();

@@ -2,6 +2,7 @@
 
 #include "game/GameMain.h"
 #include "game/Setting.h"
+#include "game/client/Device.h"
 #include "game/client/display/WebView.h"
 #include "game/client/plugin/Afreeca.h"
 #include "game/client/plugin/Google.h"
@@ -45,6 +46,7 @@ void GlobalLive::start() {
     GameMain& game = Stage::root().add<GameMain>();
     WebView& web_view = Stage::root().add<WebView>();
     InterDevice::call_webview.register_({&web_view, &WebView::show});
+    Device::overlay_back_key = [&web_view] { return web_view.onBackButton(); };
     Stage::root().add<Clip>("DocumentCover").touchable = false;
     Loop::runEvent([&] { game.init(init_data_); });
 }
