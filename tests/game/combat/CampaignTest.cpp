@@ -174,6 +174,15 @@ TEST(Arena, ARunFromEntryToThePrize) {
     EXPECT_EQ(GameData::player.arena_state, 3);
 }
 
+TEST(Arena, ARewardLeftFromAnEarlierSessionShowsItsWinsAndItsPrize) {
+    Game game;
+    game.server().patchState(R"({"arena":{"state":2,"win":3,"lose":3,"entered_season":1}})");
+    visit(game, "arena");
+    EXPECT_EQ(game.textOf("reward/text_cur_desc"), "( 3승 달성 보상 )");
+    EXPECT_TRUE(game.sees("reward1/text_amount"));
+    game.look("arena_reward_kept");
+}
+
 TEST(Arena, TheStripDrawsEquipmentAndHeroesInPlaceOfTheirSlots) {
     Game game;
     game.server().patchState(R"({"arena":{"state":1,"entered_season":1}})");

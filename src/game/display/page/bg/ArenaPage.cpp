@@ -15,6 +15,12 @@ namespace {
 enum State { OUTSIDE = 0, FIGHTING = 1, REWARD_WAITS = 2, FINISHED = 3 };
 constexpr int SEARCH_FRAMES = 130;
 
+/// The login names the state only, so a reward left from an earlier session comes without its wins and its prize.
+bool needsRunData() {
+    const Player& player = GameData::player;
+    return player.arena_state == FIGHTING || (player.arena_state == REWARD_WAITS && player.arena_goal_win == 0);
+}
+
 void leaveForHub() {
     PageControl::load("battle_main");
 }
@@ -49,7 +55,7 @@ void ArenaPage::pageIn() {
     showExits(true);
     showSearchClip(false);
     showSearching(false);
-    if (GameData::player.arena_state != FIGHTING) return playerUpdated();
+    if (!needsRunData()) return playerUpdated();
     for (const char* panel : {"entry", "progress", "pick", "reward"}) hide(panel);
     ArenaLogic::requestData();
 }
