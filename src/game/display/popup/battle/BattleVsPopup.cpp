@@ -11,6 +11,7 @@
 #include "game/display/object/HeroPort.h"
 #include "game/display/popup/battle/RaidBuyPopup.h"
 #include "game/display/popup/guild/SupportNoGuildPopup.h"
+#include "game/data/define/BattleType.h"
 #include "game/logic/BattleLogic.h"
 #include "game/logic/CashLogic.h"
 #include "game/logic/GuildLogic.h"
@@ -18,9 +19,8 @@
 namespace gorvane {
 namespace {
 
-// The record's `type`, and the values of `TempData::battle_type`.
+// The record's `type`.
 constexpr int COUNTER_ENTRY = 1, REVENGE_ENTRY = 2;
-constexpr int PVP = 1, NPC = 2, REVENGE = 3, COUNTER = 4;
 
 constexpr double OFF_STAGE = 720;
 
@@ -49,8 +49,8 @@ BattleVsPopup::BattleVsPopup() : Popup("BattleVsPopup") {
         PageControl::load("fort");
     });
     onTap("mc_btn_battle", &BattleVsPopup::onBattle);
-    onTap("mc_btn_counter", [this] { onStrikeBack(COUNTER); });
-    onTap("mc_btn_revenge", [this] { onStrikeBack(REVENGE); });
+    onTap("mc_btn_counter", [this] { onStrikeBack(BattleType::COUNTER); });
+    onTap("mc_btn_revenge", [this] { onStrikeBack(BattleType::REVENGE); });
     onTap("mc_btn_raid", &BattleVsPopup::onRaid);
     onTap("mc_btn_guild", &BattleVsPopup::onGuildWar);
 }
@@ -127,9 +127,9 @@ void BattleVsPopup::playOpening() {
 void BattleVsPopup::onBattle() {
     if (!mayFight(true)) return;
     InterDevice::call_googlegames_unlock_achievement.updateWithParam(Setting::ACHIEVEMENT_BATTLE);
-    if (kind_ != Opponent::npc) return beginWithSupporter(PVP);
+    if (kind_ != Opponent::npc) return beginWithSupporter(BattleType::PVP);
     SoundControl::play("battle_start");
-    begin(NPC, [target = opponent_] { target->isRaidTarget() ? BattleLogic::raid() : BattleLogic::npc(target->id); });
+    begin(BattleType::NPC, [target = opponent_] { target->isRaidTarget() ? BattleLogic::raid() : BattleLogic::npc(target->id); });
 }
 
 void BattleVsPopup::onStrikeBack(int battle_type) {
@@ -143,12 +143,12 @@ void BattleVsPopup::onRaid() {
         return;
     }
     SoundControl::play("battle_start");
-    begin(NPC, &BattleLogic::raid);
+    begin(BattleType::NPC, &BattleLogic::raid);
 }
 
 void BattleVsPopup::onGuildWar() {
     if (!mayFight(false)) return;
-    TempData::battle_type = PVP;
+    TempData::battle_type = BattleType::PVP;
     BattleLogic::guild_war();
     closePopup();
 }

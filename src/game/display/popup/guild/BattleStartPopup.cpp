@@ -2,15 +2,10 @@
 
 #include "game/data/BattlePlayer.h"
 #include "game/display/Screen.h"
+#include "game/data/define/BattleType.h"
 #include "game/logic/BattleLogic.h"
 
 namespace gorvane {
-namespace {
-
-// Values of `TempData::battle_type`.
-constexpr int PVP = 1, REVENGE = 3, COUNTER = 4;
-
-}  // namespace
 
 BattleStartPopup::BattleStartPopup(std::string_view clip_name) : Popup(clip_name) {
     TempData::selected_supporter = nullptr;
@@ -22,11 +17,11 @@ BattleStartPopup::BattleStartPopup(std::string_view clip_name) : Popup(clip_name
 void BattleStartPopup::startBattle() {
     const BattlePlayerPtr target = TempData::select_battle_player;
     const int type = TempData::battle_type;
-    if (target && (type == PVP || type == REVENGE || type == COUNTER)) {
+    if (target && (type == BattleType::PVP || type == BattleType::REVENGE || type == BattleType::COUNTER)) {
         SoundControl::play("battle_start");
-        if (type == PVP) BattleLogic::pvp(target->id);
-        if (type == REVENGE) BattleLogic::revenge(target->id, target->counter_id);
-        if (type == COUNTER) BattleLogic::counter(target->id, target->counter_id);
+        if (type == BattleType::PVP) BattleLogic::pvp(target->id);
+        if (type == BattleType::REVENGE) BattleLogic::revenge(target->id, target->counter_id);
+        if (type == BattleType::COUNTER) BattleLogic::counter(target->id, target->counter_id);
     }
     closePopup();
 }
