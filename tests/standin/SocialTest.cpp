@@ -18,7 +18,7 @@ TEST(StandinGuilds, FoundingInvitingHandingOverAndLeaving) {
     EXPECT_EQ(visitor.refusal("guild/doGuildCreate?name=amazons&shortcut=ZZ"), "exist_guild_name");
     EXPECT_EQ(visitor.refusal("guild/doGuildCreate?name=Heroes&shortcut=AMZ"), "exist_shortcut");
     const auto created = visitor.get("guild/doGuildCreate?name=Heroes&shortcut=HE&password=abcd");
-    EXPECT_STREQ(created.child("player").child_value("guild_name"), "Heroes");
+    EXPECT_STREQ(created.child("player").child_value("guild_name"), "HE");
 
     EXPECT_EQ(visitor.refusal("guild/doInvite?user_name=Atalante"), "already_in_guild");
     EXPECT_EQ(visitor.refusal("guild/doInvite?user_name=Solon"), "");

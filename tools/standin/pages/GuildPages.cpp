@@ -97,7 +97,7 @@ void disband(Context& ctx) {
 
 void writeGuildOfPlayer(Context& ctx, Xml player) {
     const Guild* guild = findGuild(ctx, ctx.section<Guilds>().own_id);
-    player.set({{"guild_id", guild ? guild->id : 0}, {"guild_name", guild ? guild->name : ""}});
+    player.set({{"guild_id", guild ? guild->id : 0}, {"guild_name", guild ? guild->shortcut : ""}});
 }
 
 Guild seededGuild(Context& ctx, const Row& row) {

@@ -5,13 +5,13 @@
 #include "game/data/BattlePlayer.h"
 #include "game/data/base/RaidBase.h"
 #include "game/data/base/ResearchBase.h"
+#include "game/data/define/BattleType.h"
 #include "game/data/model/HeroModel.h"
 #include "game/data/model/PlayerRaid.h"
 #include "game/display/Screen.h"
 #include "game/display/object/HeroPort.h"
 #include "game/display/popup/battle/RaidBuyPopup.h"
 #include "game/display/popup/guild/SupportNoGuildPopup.h"
-#include "game/data/define/BattleType.h"
 #include "game/logic/BattleLogic.h"
 #include "game/logic/CashLogic.h"
 #include "game/logic/GuildLogic.h"
@@ -129,7 +129,8 @@ void BattleVsPopup::onBattle() {
     InterDevice::call_googlegames_unlock_achievement.updateWithParam(Setting::ACHIEVEMENT_BATTLE);
     if (kind_ != Opponent::npc) return beginWithSupporter(BattleType::PVP);
     SoundControl::play("battle_start");
-    begin(BattleType::NPC, [target = opponent_] { target->isRaidTarget() ? BattleLogic::raid() : BattleLogic::npc(target->id); });
+    begin(BattleType::NPC,
+          [target = opponent_] { target->isRaidTarget() ? BattleLogic::raid() : BattleLogic::npc(target->id); });
 }
 
 void BattleVsPopup::onStrikeBack(int battle_type) {

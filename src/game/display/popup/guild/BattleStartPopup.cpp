@@ -1,8 +1,8 @@
 #include "game/display/popup/guild/BattleStartPopup.h"
 
 #include "game/data/BattlePlayer.h"
-#include "game/display/Screen.h"
 #include "game/data/define/BattleType.h"
+#include "game/display/Screen.h"
 #include "game/logic/BattleLogic.h"
 
 namespace gorvane {
