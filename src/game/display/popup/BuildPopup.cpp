@@ -77,7 +77,9 @@ void BuildPopup::showBuilding() {
     setText("text_effect_name", model_->getEffectString());
     setText("text_curr_level", "Lv. ", model_->level);
     setText("text_curr_effect", model_->getCurrEffectStr());
-    show("mc_next", model_->next_level != BuildBase::NO_UPGRADE);
+    const bool highest = model_->next_level == BuildBase::NO_UPGRADE;
+    show("mc_highest", highest);
+    for (const char* part : {"mc_next", "mc_effect2"}) show(part, !highest);
     setText("text_next_level", "Lv. ", model_->next_level);
     setText("text_next_effect", model_->getNextEffectStr());
 }
