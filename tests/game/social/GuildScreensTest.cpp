@@ -134,7 +134,7 @@ TEST(GuildLife, TradesPayAndTheirPointsComeBack) {
     openGuild(game);
     EXPECT_EQ(game.textOf("text_trade"), "5/5 (00:00)");
     EXPECT_TRUE(game.sees("row1/mc_req") && game.sees("row1/mc_ack"));
-    EXPECT_EQ(game.textOf("row1/text_rank"), cat(GameData::player_rank, " in rank"));
+    EXPECT_EQ(game.textOf("row1/text_rank"), cat(GameData::player_rank, " overall"));
     const int gold = GameData::player.gold;
     game.press("row2/btn_req");
     game.frames(4);

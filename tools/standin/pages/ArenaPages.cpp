@@ -138,7 +138,7 @@ void addToPlayer(Context& ctx, Xml player) {
 void addArenaPages(Site& site) {
     site.on_seed.push_back([](Context& ctx, bool) { ctx.section<Arena>().opened_at = ctx.now; });
     site.on_player.push_back(addToPlayer);
-    site.on_device_login.push_back([](Context& ctx) { ctx.answer.set("arena_time", "Open 15 minutes, closed 2"); });
+    site.on_device_login.push_back([](Context& ctx) { ctx.answer.set("arena_time", "Each season lasts 15 minutes."); });
     site.page("arena/ArenaData", {}, writeRun);
     site.page("arena/doJoin", {}, join);
     site.page("arena/doList", {}, search);

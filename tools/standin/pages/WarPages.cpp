@@ -210,7 +210,7 @@ void catchUp(Context& ctx) {
 void addWarPages(Site& site) {
     site.on_request.push_back(catchUp);
     site.on_device_login.push_back(
-        [](Context& ctx) { ctx.answer.set("guildwar_time", "Any time; a war lasts 7 minutes"); });
+        [](Context& ctx) { ctx.answer.set("guildwar_time", "Declare at any time. A war lasts 7 minutes."); });
     site.openPage("model/WarRewardModelList", {}, rewardTable);
     site.page("war/GuildWarStatus", {"guild_id"}, status);
     site.page("war/WarData", {}, warData);

@@ -48,6 +48,7 @@ void BuildToast::setData(int mode, const ResearchBase& research) {
 
 void BuildToast::setData(int mode, const Hero& hero) {
     hide("text_title");
+    show("mc_crest");
     hide("text_desc2");
     clip("mc_hero").add<HeroPort>().setData(hero.image, 0, 4, hero.grade);
     setText("text_desc1", mode == HERO_DEPLOYED
