@@ -1,5 +1,7 @@
 #include "game/data/RewardToken.h"
 
+#include <utility>
+
 #include "game/data/RewardEntry.h"
 #include "platform/base/Strings.h"
 

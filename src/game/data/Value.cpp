@@ -1,5 +1,6 @@
 #include "game/data/Value.h"
 
+#include <functional>
 #include <map>
 #include <string>
 

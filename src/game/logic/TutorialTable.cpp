@@ -1,6 +1,7 @@
 #include "game/logic/TutorialTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gorvane {
 namespace {

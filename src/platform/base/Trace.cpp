@@ -1,6 +1,7 @@
 #include "platform/base/Trace.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace gorvane {
 namespace {

@@ -1,6 +1,8 @@
 #include "platform/clips/Element.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/base/Strings.h"

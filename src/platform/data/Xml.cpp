@@ -1,6 +1,7 @@
 #include "platform/data/Xml.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <pugixml.hpp>
 

@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <numbers>

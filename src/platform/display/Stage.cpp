@@ -1,5 +1,7 @@
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+
 #include "platform/clips/Button.h"
 #include "platform/loop/Loop.h"
 #include "platform/text/InputField.h"

@@ -1,5 +1,7 @@
 #include "platform/render/CompositeDrawing.h"
 
+#include <utility>
+
 #include "platform/render/Canvas.h"
 #include "platform/render/Hash.h"
 

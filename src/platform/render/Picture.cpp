@@ -1,5 +1,7 @@
 #include "platform/render/Picture.h"
 
+#include <utility>
+
 #include <SDL_image.h>
 
 #include "platform/render/Canvas.h"

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/render/Canvas.h"
 

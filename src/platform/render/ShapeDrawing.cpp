@@ -1,5 +1,7 @@
 #include "platform/render/ShapeDrawing.h"
 
+#include <utility>
+
 #include "platform/render/Canvas.h"
 #include "platform/render/Hash.h"
 

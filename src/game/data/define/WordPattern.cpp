@@ -1,6 +1,7 @@
 #include "game/data/define/WordPattern.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/Strings.h"
 

@@ -1,6 +1,7 @@
 #include "game/display/object/TabBar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/data/define/ConstValue.h"

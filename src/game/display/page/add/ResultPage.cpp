@@ -1,5 +1,7 @@
 #include "game/display/page/add/ResultPage.h"
 
+#include <algorithm>
+
 #include "game/common/manager/RewardHeroControl.h"
 #include "game/control/EffectControl.h"
 #include "game/data/Rewarded.h"

@@ -1,5 +1,7 @@
 #include "game/display/page/bg/BattleListPageMap.h"
 
+#include <algorithm>
+
 #include "game/control/EffectControl.h"
 #include "game/control/ToastControl.h"
 #include "game/data/BattlePlayer.h"

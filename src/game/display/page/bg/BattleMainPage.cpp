@@ -1,5 +1,7 @@
 #include "game/display/page/bg/BattleMainPage.h"
 
+#include <algorithm>
+
 #include "game/data/base/RaidBase.h"
 #include "game/data/base/WarBase.h"
 #include "game/data/model/PlayerRaid.h"
