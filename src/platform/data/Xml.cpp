@@ -83,15 +83,6 @@ std::vector<Xml> Xml::rows(std::string_view list, std::string_view row) const {
     return found;
 }
 
-std::vector<Xml> Xml::descendants(std::string_view name) const {
-    std::vector<Xml> found;
-    nodeOf(node_).find_node([&](pugi::xml_node node) {
-        if (isElement(node) && node.name() == name) found.push_back({document_, node.internal_object()});
-        return false;
-    });
-    return found;
-}
-
 std::string Xml::text() const {
     std::string text;
     for (const pugi::xml_node node : nodeOf(node_).children()) {

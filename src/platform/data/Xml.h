@@ -30,7 +30,6 @@ public:
     std::vector<Xml> children(std::string_view name) const;
     /// The `row` children of every `list` child.
     std::vector<Xml> rows(std::string_view list, std::string_view row) const;
-    std::vector<Xml> descendants(std::string_view name) const;
 
     /// The element's own text, without the white space around it.
     std::string text() const;

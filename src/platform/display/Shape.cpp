@@ -20,11 +20,6 @@ void Box::resize(double width, double height) {
     redraw();
 }
 
-void Box::setFill(Paint fill) {
-    style_.fill = std::move(fill);
-    redraw();
-}
-
 void Box::redraw() {
     const double inset = style_.stroke.stops.empty() ? 0 : style_.line / 2;
     const Rect outline = area_.grown(-inset);

@@ -25,7 +25,6 @@ public:
     void resize(double width, double height);
     void setWidth(double width) override { resize(width, area_.h); }
     void setHeight(double height) override { resize(area_.w, height); }
-    void setFill(Paint fill);
 
     Rect bounds() const override { return area_; }
 

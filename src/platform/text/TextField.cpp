@@ -35,10 +35,6 @@ void TextField::setColor(Color color) {
     if (std::exchange(style_.color, color) != color) drawing_.reset();
 }
 
-void TextField::setAlign(Align align) {
-    if (std::exchange(style_.align, align) != align) drawing_.reset();
-}
-
 double TextField::textWidth() const {
     return drawing()->extent().w;
 }

@@ -20,7 +20,6 @@ public:
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
     void setColor(Color color);
-    void setAlign(Align align);
 
     /// The size of the lines themselves.
     double textWidth() const;
