@@ -10,6 +10,9 @@ namespace gorvane {
 /// Another player or a computer opponent, as the target, ranking, arena and guild-war lists show them.
 class BattlePlayer : public Bean {
 public:
+    /// The values of `type` that offer to strike back.
+    enum Type { COUNTER = 1, REVENGE };
+
     void setData(const Xml& element) override;
     void setArenaData(const Xml& element);
 

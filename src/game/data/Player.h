@@ -16,6 +16,12 @@ class Player : public Bean {
 public:
     static constexpr int ARMY_SLOTS = 4;
     static constexpr int CUBE_TIERS = 4;
+    static constexpr int MAX_HERO_SLOT_PURCHASES = 4;
+    /// How long before its start an arena season or a raid boss is announced.
+    static constexpr int NOTICE_SECONDS = 7200;
+
+    /// The values of `arena_state`. A player who has finished waits for the next season.
+    enum ArenaState { ARENA_OUTSIDE, ARENA_FIGHTING, ARENA_REWARD_WAITS, ARENA_FINISHED };
 
     Player();
 
@@ -139,8 +145,7 @@ public:
     bool arena_on = false;
     std::string arena_name;
     double arena_start_at = 0, arena_end_at = 0;
-    /// 0 not entered, 1 fighting, 2 a reward waiting, 3 finished for this season.
-    int arena_state = 0;
+    int arena_state = ARENA_OUTSIDE;
     int arena_next = 0, arena_end_next = 0;
     int arena_win = 0, arena_lose = 0, arena_goal_win = 0, arena_goal_lose = 0;
     std::string arena_reward, arena_next_reward;

@@ -27,6 +27,9 @@ struct RewardEntry {
     /// In a bundle's list, territory shares its number with the first tier of cubes.
     static constexpr int BUNDLE_TERRITORY = 11;
 
+    /// Players know cubes by the hero grade that they serve, which is 3 for the first tier.
+    static constexpr int FIRST_CUBE_RANK = 3;
+
     /// The kind of the cubes of tier 1 to 4.
     static constexpr int cubeKind(int tier) { return CUBE1 - 1 + tier; }
 

@@ -11,10 +11,8 @@ namespace gorvane {
 namespace {
 
 /// The calendar names cubes by their rank, not by their tier.
-constexpr int FIRST_CUBE_RANK = 3;
-
 int iconOf(const RewardToken& reward) {
-    return reward.letter == 'C' ? RewardEntry::CUBE1 + reward.id - FIRST_CUBE_RANK : reward.kind();
+    return reward.letter == 'C' ? RewardEntry::CUBE1 + reward.id - RewardEntry::FIRST_CUBE_RANK : reward.kind();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace gorvane {
 namespace {
 
-constexpr int COUNTER = 1, REVENGE = 2, PLAIN = 3;
+constexpr int PLAIN = 3;
 constexpr int GIGANTES_IMAGE = 11;
 
 bool isGigantes(const BattlePlayer& target) {
@@ -21,13 +21,13 @@ const ClipClass<BattleMapListItem> BATTLE_MAP_LIST_ITEM("BattleMapListItem");
 
 void BattleMapListItem::setDataBattle(const BattlePlayerPtr& target, bool animate, int slot) {
     type = Kind::appearing;
-    atk_type = target->type == COUNTER || target->type == REVENGE ? target->type : PLAIN;
+    atk_type = target->type == BattlePlayer::COUNTER || target->type == BattlePlayer::REVENGE ? target->type : PLAIN;
     if (animate) complete = false;
     for (const char* mark : {"mc_protect", "mc_revenge", "mc_gigantes", "mc_gorvane", "mc_use_ap", "mc_complete"}) {
         hide(mark);
     }
 
-    const bool can_be_shielded = atk_type != COUNTER && !isGigantes(*target) && !target->isRaidTarget();
+    const bool can_be_shielded = atk_type != BattlePlayer::COUNTER && !isGigantes(*target) && !target->isRaidTarget();
     remain_protect = can_be_shielded ? target->getOnBattleRemain() : 0;
     remain_revenge = atk_type != PLAIN ? target->getOnRevengeRemain() : 0;
     setText("text_protect_remain", TownLogic::clockText(remain_protect));

@@ -5,6 +5,7 @@
 #include "game/data/Equip.h"
 #include "game/data/GameData.h"
 #include "game/data/define/ConstString.h"
+#include "game/data/define/God.h"
 #include "game/display/object/EquipIcon.h"
 #include "platform/clips/Clip.h"
 #include "quernkit/localization/L.h"
@@ -14,15 +15,6 @@ namespace {
 
 constexpr Color FULL = Color::rgb(0xFFE485);
 constexpr Color ROOM_LEFT = Color::rgb(0xFF5400);
-
-std::string_view godKey(int god_type) {
-    switch (god_type) {
-        case 1: return "UI_TEXT.COMMON.GOD_ZEUS";
-        case 2: return "UI_TEXT.COMMON.GOD_POSSEIDON";
-        case 3: return "UI_TEXT.COMMON.GOD_HADES";
-        default: return "UI_TEXT.COMMON.GOD_ALL";
-    }
-}
 
 }  // namespace
 
@@ -54,7 +46,7 @@ void showGradedName(TextField& field, const std::string& name, int grade) {
 }
 
 std::string equipGodLine(int god_type) {
-    return L::g("UI_TEXT.POPUP_ITEM.DESC_GOD", L::g(godKey(god_type)));
+    return L::g("UI_TEXT.POPUP_ITEM.DESC_GOD", L::g(God::nameKey(god_type)));
 }
 
 }  // namespace gorvane

@@ -9,9 +9,6 @@
 namespace gorvane {
 namespace {
 
-/// The cubes of the first tier are of rank 3.
-constexpr int FIRST_CUBE_RANK = 3;
-
 std::string describe(const RewardEntry& entry) {
     const std::string amount = Numeric::commaInt(entry.value);
     const std::string name = escapeHtml(entry.name);
@@ -30,7 +27,8 @@ std::string describe(const RewardEntry& entry) {
         case RewardEntry::CUBE2:
         case RewardEntry::CUBE3:
         case RewardEntry::CUBE4:
-            return L::g("UI_TEXT.TOAST_REWARD.REWARD_CUBE", entry.kind - RewardEntry::CUBE1 + FIRST_CUBE_RANK, amount);
+            return L::g("UI_TEXT.TOAST_REWARD.REWARD_CUBE",
+                        entry.kind - RewardEntry::CUBE1 + RewardEntry::FIRST_CUBE_RANK, amount);
         default: return "";
     }
 }

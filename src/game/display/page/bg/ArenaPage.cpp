@@ -12,13 +12,13 @@
 namespace gorvane {
 namespace {
 
-enum State { OUTSIDE = 0, FIGHTING = 1, REWARD_WAITS = 2, FINISHED = 3 };
 constexpr int SEARCH_FRAMES = 130;
 
 /// The login names the state only, so a reward left from an earlier session comes without its wins and its prize.
 bool needsRunData() {
     const Player& player = GameData::player;
-    return player.arena_state == FIGHTING || (player.arena_state == REWARD_WAITS && player.arena_goal_win == 0);
+    return player.arena_state == Player::ARENA_FIGHTING ||
+           (player.arena_state == Player::ARENA_REWARD_WAITS && player.arena_goal_win == 0);
 }
 
 void leaveForHub() {
@@ -63,12 +63,12 @@ void ArenaPage::pageIn() {
 void ArenaPage::playerUpdated() {
     const Player& player = GameData::player;
     const int state = player.arena_state;
-    if (!player.arena_on) return state == REWARD_WAITS ? showView("reward") : PageControl::loadTownPage();
-    if (TempData::arena_reward_view && state != REWARD_WAITS) return showView("reward_next");
+    if (!player.arena_on) return state == Player::ARENA_REWARD_WAITS ? showView("reward") : PageControl::loadTownPage();
+    if (TempData::arena_reward_view && state != Player::ARENA_REWARD_WAITS) return showView("reward_next");
     switch (state) {
-        case OUTSIDE: return showView("entry");
-        case FIGHTING: return showView(player.arena_list.empty() ? "progress" : "pick");
-        case REWARD_WAITS: TempData::arena_reward_view = false; return showView("reward");
+        case Player::ARENA_OUTSIDE: return showView("entry");
+        case Player::ARENA_FIGHTING: return showView(player.arena_list.empty() ? "progress" : "pick");
+        case Player::ARENA_REWARD_WAITS: TempData::arena_reward_view = false; return showView("reward");
         default: return PageControl::load("town");
     }
 }
@@ -115,7 +115,7 @@ void ArenaPage::showOutlook() {
     const Player& player = GameData::player;
     setHtml("reward_next/text_cur_desc", L::g("UI_TEXT.PAGE_ARENA.ARENA_CURRENT_REWARD", player.arena_win));
     child<ArenaRewards>("reward_next/strip").setData(player.arena_reward, "arena_main_reward");
-    show("mc_next_reward", player.arena_state != REWARD_WAITS && !player.arena_next_reward.empty());
+    show("mc_next_reward", player.arena_state != Player::ARENA_REWARD_WAITS && !player.arena_next_reward.empty());
     setHtml("text_next_desc", L::g("UI_TEXT.PAGE_ARENA.ARENA_NEXT_REWARD", player.arena_win + 1.0));
     child<ArenaRewards>("next_strip").setData(player.arena_next_reward, "arena_next_reward");
 }
@@ -127,7 +127,7 @@ void ArenaPage::showExits(bool shown) {
 
 void ArenaPage::arenaUpdateAfter() {
     const int remain = GameData::player.arena_end_remain.count;
-    if (remain <= 0 || GameData::player.arena_state == FINISHED) return;
+    if (remain <= 0 || GameData::player.arena_state == Player::ARENA_FINISHED) return;
     setText("text_arena_end", "투기장 종료 ", TownLogic::clockText(remain));
 }
 
@@ -160,7 +160,7 @@ void ArenaPage::showSearchClip(bool shown) {
 
 void ArenaPage::endRun() {
     TempData::arena_reward_view = false;
-    if (GameData::player.arena_state == REWARD_WAITS) return showView("reward");
+    if (GameData::player.arena_state == Player::ARENA_REWARD_WAITS) return showView("reward");
     ask(L::g("UI_TEXT.PAGE_ARENA.ARENA_SURRENDER"), &ArenaLogic::progressGiveup);
 }
 

@@ -12,16 +12,14 @@
 namespace gorvane {
 namespace {
 
-constexpr int ARENA_REWARD_WAITS = 2, ARENA_FINISHED = 3;
-constexpr int ARENA_ANNOUNCED_WITHIN = 7200;
-
 void enterArena() {
     const Player& player = GameData::player;
     if (TempData::arena_progress_lock) return;
     if (player.level < Value::getV("ValueLevelArena")) {
         return showMessage(cat(Value::getV("ValueLevelArena"), "레벨이상부터\n", "입장 가능합니다."));
     }
-    if (player.arena_on ? player.arena_state != ARENA_FINISHED : player.arena_state == ARENA_REWARD_WAITS) {
+    if (player.arena_on ? player.arena_state != Player::ARENA_FINISHED
+                        : player.arena_state == Player::ARENA_REWARD_WAITS) {
         PageControl::load("arena");
     } else {
         tell(player.arena_on ? "UI_TEXT.PAGE_BATTLE.ALREADY_DONE" : "UI_TEXT.PAGE_BATTLE_MAIN.ARENA_CLOSED");
@@ -103,14 +101,14 @@ void BattleMainPage::raidStatusView() {
 void BattleMainPage::arenaUpdateBefore() {
     if (GameData::player.arena_on) return;
     const int count = GameData::player.arena_next_remain.count;
-    showArenaCountdown(count <= ARENA_ANNOUNCED_WITHIN, count, "UI_TEXT.PAGE_BATTLE.READY_TO_SKIRMISH",
+    showArenaCountdown(count <= Player::NOTICE_SECONDS, count, "UI_TEXT.PAGE_BATTLE.READY_TO_SKIRMISH",
                        Color::rgb(0xFFFFFF));
 }
 
 void BattleMainPage::arenaUpdateAfter() {
     const Player& player = GameData::player;
     if (!player.arena_on) return;
-    showArenaCountdown(player.arena_state != ARENA_FINISHED, player.arena_end_remain.count,
+    showArenaCountdown(player.arena_state != Player::ARENA_FINISHED, player.arena_end_remain.count,
                        "UI_TEXT.PAGE_BATTLE.NOW_SKIRMISH", Color::rgb(0xFF0000));
 }
 

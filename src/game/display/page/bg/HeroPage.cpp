@@ -16,7 +16,6 @@ namespace {
 const ClipClass<HeroPage> HERO_PAGE("HeroPage");
 
 constexpr Color FULL_COLOR = Color::rgb(0xFF5B01);
-constexpr int MAX_SLOT_PURCHASES = 4;
 
 /// Sorts in the order chosen, and gives the key of that order's name.
 std::string_view sortHeroes(std::vector<HeroPtr>& heroes) {
@@ -35,7 +34,8 @@ std::string_view sortHeroes(std::vector<HeroPtr>& heroes) {
 }
 
 void offerSlots() {
-    if (GameData::player.hero_cnt >= MAX_SLOT_PURCHASES) return tell("UI_TEXT.CONST_MESSAGE.no_upgrade_slot");
+    if (GameData::player.hero_cnt >= Player::MAX_HERO_SLOT_PURCHASES)
+        return tell("UI_TEXT.CONST_MESSAGE.no_upgrade_slot");
     PopupControl::open<CashItemHeroPopup>();
 }
 

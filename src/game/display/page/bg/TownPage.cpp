@@ -23,8 +23,6 @@
 namespace gorvane {
 namespace {
 
-constexpr int RAID_NOTICE_SECONDS = 7200;
-
 struct Building {
     std::string_view clip;
     std::string_view key;
@@ -166,7 +164,7 @@ void TownPage::mineUpdated() {
 void TownPage::raidUpdated() {
     const RaidBase& raid = GameData::raid;
     const int remain = raid.update_remain.count;
-    const bool coming = raid.event_type != "boss" && raid.next_type == "boss" && remain <= RAID_NOTICE_SECONDS;
+    const bool coming = raid.event_type != "boss" && raid.next_type == "boss" && remain <= Player::NOTICE_SECONDS;
     const bool standing = raid.event_type == "boss" && raid.next_type == "boss_end" && raid.event_hp > 0;
     setFrame("mc_raid_status", coming ? 2 : 1);
     showCountdown(clip("mc_raid_status"), raid.id > 0 && (coming || standing), remain);

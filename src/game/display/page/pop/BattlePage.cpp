@@ -7,6 +7,7 @@
 #include "game/control/EffectControl.h"
 #include "game/data/Hero.h"
 #include "game/data/battle/BattleObject.h"
+#include "game/data/define/God.h"
 #include "game/display/Screen.h"
 #include "game/display/object/BattlePort.h"
 #include "game/logic/BattleLogic.h"
@@ -64,7 +65,7 @@ int waitAfter(const BattleLog& log) {
 
 bool beats(const BattlePort* port, const BattlePort* other) {
     if (port == nullptr || other == nullptr) return false;
-    return port->obj->god >= 1 && port->obj->god <= 3 && other->obj->god == port->obj->god % 3 + 1;
+    return God::exists(port->obj->god) && other->obj->god == God::beatenBy(port->obj->god);
 }
 
 void playOn(const BattlePort& target, const std::string& effect, const std::string& sound = "") {

@@ -1,5 +1,6 @@
 #include "game/display/page/pop/GodSelectSePage.h"
 
+#include "game/data/define/God.h"
 #include "game/display/Screen.h"
 #include "game/logic/GameServer.h"
 #include "platform/display/Stage.h"
@@ -7,10 +8,8 @@
 namespace gorvane {
 namespace {
 
-constexpr int GODS[] = {1, 2, 3};
+constexpr int GODS[] = {God::ZEUS, God::POSEIDON, God::HADES};
 constexpr const char* PART_NAMES[] = {"", "zeus", "poseidon", "hades"};
-constexpr const char* NAME_KEYS[] = {"", "UI_TEXT.COMMON.GOD_ZEUS", "UI_TEXT.COMMON.GOD_POSSEIDON",
-                                     "UI_TEXT.COMMON.GOD_HADES"};
 
 enum LabelFrame { RELEASED = 1, IDLE, PRESSED };
 
@@ -129,12 +128,12 @@ void GodSelectSePage::view_notice() {
 
 void GodSelectSePage::showRelation() {
     const double percent = Value::getV("RateGodBonusAtk") * 100;
-    const int beaten = selected_ % 3 + 1;
+    const int beaten = God::beatenBy(selected_);
     setFrame("mc_relation", selected_ + 1);
     setText("mc_relation/text_desc", selected_ == 0
                                          ? L::g("UI_TEXT.PAGE_SELECT_GOD.BONUS_EFFECT_DESC", percent)
                                          : L::g("UI_TEXT.PAGE_SELECT_GOD.DESC_RELATION_EFFECT",
-                                                L::g(NAME_KEYS[selected_]), L::g(NAME_KEYS[beaten]), percent));
+                                                L::g(God::nameKey(selected_)), L::g(God::nameKey(beaten)), percent));
 }
 
 void GodSelectSePage::arrive() {

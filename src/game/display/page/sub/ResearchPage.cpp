@@ -1,6 +1,7 @@
 #include "game/display/page/sub/ResearchPage.h"
 
 #include "game/data/base/ResearchBase.h"
+#include "game/data/define/God.h"
 #include "game/display/Screen.h"
 #include "game/display/listitem/ResearchListItem.h"
 #include "game/display/object/BuildingHeader.h"
@@ -13,16 +14,15 @@ const ClipClass<ResearchPage> RESEARCH_PAGE("ResearchPage");
 
 constexpr int ROWS = 12;
 
-struct God {
+struct Patron {
     int number;
     const char* badge;
-    const char* name_key;
 };
 
-constexpr God GODS[] = {
-    {1, "mc_zgrade", "UI_TEXT.COMMON.GOD_ZEUS"},
-    {2, "mc_pgrade", "UI_TEXT.COMMON.GOD_POSSEIDON"},
-    {3, "mc_hgrade", "UI_TEXT.COMMON.GOD_HADES"},
+constexpr Patron PATRONS[] = {
+    {God::ZEUS, "mc_zgrade"},
+    {God::POSEIDON, "mc_pgrade"},
+    {God::HADES, "mc_hgrade"},
 };
 
 }  // namespace
@@ -36,11 +36,12 @@ ResearchPage::ResearchPage() : Page("ResearchPage") {
 
 void ResearchPage::pageIn() {
     update();
-    for (const God& god : GODS) {
+    for (const Patron& god : PATRONS) {
         const bool own = god.number == GameData::player.god;
         setFrame(cat("mc_bg", god.number), own ? 2 : 1);
         if (own)
-            setHtml("text_header1", L::g("UI_TEXT.RESEARCH.HEADER1", L::g(god.name_key), ResearchBase::godBonus()));
+            setHtml("text_header1",
+                    L::g("UI_TEXT.RESEARCH.HEADER1", L::g(God::nameKey(god.number)), ResearchBase::godBonus()));
     }
 }
 
@@ -58,7 +59,7 @@ void ResearchPage::update() {
         row.setData(GameData::getResearch(id));
         row.update();
     }
-    for (const God& god : GODS) {
+    for (const Patron& god : PATRONS) {
         show(god.badge, god.number == GameData::player.god);
         setFrame(god.badge, ResearchBase::godBonus());
     }

@@ -18,7 +18,6 @@ namespace {
 
 constexpr double RAISED_Y = -68;
 constexpr double SLIDE_FRAMES = 18;
-constexpr int ARENA_NOTICE_SECONDS = 7200;
 
 constexpr std::string_view TUTORIAL_TABS[] = {"hero", "adv", "gacha", "battle", "quest", "option", "guild", "inven"};
 
@@ -191,14 +190,14 @@ void FramePage::arenaUpdateBefore() {
     const Player& player = GameData::player;
     if (player.tutorialed == 0 || player.arena_on) return;
     const int remain = player.arena_next_remain.count;
-    menu.showArena(remain <= ARENA_NOTICE_SECONDS ? remain : 0, "UI_TEXT.PAGE_BATTLE.READY_TO_SKIRMISH",
+    menu.showArena(remain <= Player::NOTICE_SECONDS ? remain : 0, "UI_TEXT.PAGE_BATTLE.READY_TO_SKIRMISH",
                    Color::rgb(0xFFFFFF));
 }
 
 void FramePage::arenaUpdateAfter() {
     const Player& player = GameData::player;
     if (player.tutorialed == 0 || !player.arena_on) return;
-    const int remain = player.arena_state == TabActions::ARENA_ENTERED ? 0 : player.arena_end_remain.count;
+    const int remain = player.arena_state == Player::ARENA_FINISHED ? 0 : player.arena_end_remain.count;
     menu.showArena(remain, "UI_TEXT.PAGE_BATTLE.NOW_SKIRMISH", Color::rgb(0xFF0000));
 }
 

@@ -7,8 +7,6 @@
 namespace gorvane {
 namespace {
 
-constexpr int ARENA_REWARD_DUE = 2;
-
 void open(std::string_view page) {
     PageControl::load(page);
     TabActions::click();
@@ -20,9 +18,10 @@ void openAfterTutorial(std::string_view page) {
 
 void enterArena(const Player& player) {
     const int state = player.arena_state;
-    if (state == ARENA_REWARD_DUE || (player.arena_on && (state == 0 || state == 1))) return PageControl::load("arena");
+    const bool may_fight = state == Player::ARENA_OUTSIDE || state == Player::ARENA_FIGHTING;
+    if (state == Player::ARENA_REWARD_WAITS || (player.arena_on && may_fight)) return PageControl::load("arena");
     if (!player.arena_on) return tell("UI_TEXT.PAGE_BATTLE_MAIN.ARENA_CLOSED");
-    if (state == TabActions::ARENA_ENTERED) showMessage("이번 투기장 경기는\n이미 참가하였습니다.");
+    if (state == Player::ARENA_FINISHED) showMessage("이번 투기장 경기는\n이미 참가하였습니다.");
 }
 
 }  // namespace

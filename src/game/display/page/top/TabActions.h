@@ -5,9 +5,6 @@ namespace gorvane {
 /// What the controls of the main frame do. Those that need a finished tutorial say so and do nothing else.
 class TabActions {
 public:
-    /// The player's `arena_state` once they have played this season's match.
-    static constexpr int ARENA_ENTERED = 3;
-
     static void town();
     static void hero();
     static void equipment();

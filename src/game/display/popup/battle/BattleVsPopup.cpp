@@ -6,6 +6,7 @@
 #include "game/data/base/RaidBase.h"
 #include "game/data/base/ResearchBase.h"
 #include "game/data/define/BattleType.h"
+#include "game/data/define/God.h"
 #include "game/data/model/HeroModel.h"
 #include "game/data/model/PlayerRaid.h"
 #include "game/display/Screen.h"
@@ -19,9 +20,6 @@
 namespace gorvane {
 namespace {
 
-// The record's `type`.
-constexpr int COUNTER_ENTRY = 1, REVENGE_ENTRY = 2;
-
 constexpr double OFF_STAGE = 720;
 
 std::string nameLine(int level, const std::string& guild, const std::string& name) {
@@ -30,7 +28,7 @@ std::string nameLine(int level, const std::string& guild, const std::string& nam
 }
 
 void showGod(Clip& mark, int god) {
-    mark.visible = god >= 1 && god <= 3;
+    mark.visible = God::exists(god);
     mark.gotoAndStop(god);
 }
 
@@ -62,11 +60,11 @@ void BattleVsPopup::init(Opponent kind) {
     showPlayer();
     showOpponent();
 
-    const std::string action = kind == Opponent::war_defender     ? "mc_btn_guild"
-                               : opponent_->type == COUNTER_ENTRY ? "mc_btn_counter"
-                               : opponent_->type == REVENGE_ENTRY ? "mc_btn_revenge"
-                               : opponent_->isRaidTarget()        ? "mc_btn_raid"
-                                                                  : "mc_btn_battle";
+    const std::string action = kind == Opponent::war_defender             ? "mc_btn_guild"
+                               : opponent_->type == BattlePlayer::COUNTER ? "mc_btn_counter"
+                               : opponent_->type == BattlePlayer::REVENGE ? "mc_btn_revenge"
+                               : opponent_->isRaidTarget()                ? "mc_btn_raid"
+                                                                          : "mc_btn_battle";
     show(action);
     if (action != "mc_btn_guild")
         setText(action + "/text_ap", "- ", Value::getV(action == "mc_btn_raid" ? "RpRaid" : "BpPvp"));

@@ -1,5 +1,6 @@
 #include "game/display/popup/guild/GuildMemberInfoPopup.h"
 
+#include "game/data/define/God.h"
 #include "game/display/Screen.h"
 #include "game/display/object/HeroPort.h"
 #include "game/display/popup/guild/CodeConfirmation.h"
@@ -49,7 +50,7 @@ void GuildMemberInfoPopup::redraw() {
             escapeHtml(GuildLogic::guild.shortcut), "]</font> ", escapeHtml(member->player_name));
     setText("text_territory", Numeric::commaInt(member->player_territory));
     setText("text_rank", Numeric::commaInt(member->player_rank));
-    show("mc_god", member->player_god >= 1 && member->player_god <= 3);
+    show("mc_god", God::exists(member->player_god));
     setFrame("mc_god", member->player_god);
     child<HeroPort>("mc_hero").setData(member->player_image, 0, 3, member->player_image_grade);
     reportNewGrade();

@@ -7,7 +7,6 @@
 namespace gorvane {
 namespace {
 
-constexpr int MOST_EXPANSIONS = 4;
 constexpr double SLOTS_GAINED = 10;
 constexpr double PRICE_STEP = 10;
 
@@ -26,7 +25,8 @@ CashItemHeroPopup::CashItemHeroPopup()
 }
 
 void CashItemHeroPopup::buy() {
-    if (GameData::player.hero_cnt >= MOST_EXPANSIONS) return tell("UI_TEXT.CONST_MESSAGE.no_upgrade_slot");
+    if (GameData::player.hero_cnt >= Player::MAX_HERO_SLOT_PURCHASES)
+        return tell("UI_TEXT.CONST_MESSAGE.no_upgrade_slot");
     if (GameData::player.cash < price_) {
         PopupControl::open<CashItemPopup>(CashItemPopup::RUNES);
     } else {
