@@ -171,9 +171,7 @@ bool Player::hasFirstPurchaseBonus(int product_id) const {
 
 void Player::chk_and_view_report() {
     if (tutorialed == 0 || attacked_cnt <= 0) return;
-    const auto toast = std::make_shared<ReportToast>();
-    toast->setData(attacked_cnt, lose_cnt, lost_territory, lost_gold, lost_mana);
-    ToastControl::addToast(toast);
+    ToastControl::addToast(makeToast<ReportToast>(attacked_cnt, lose_cnt, lost_territory, lost_gold, lost_mana));
     attacked_cnt = lose_cnt = lost_territory = lost_gold = lost_mana = 0;
 }
 

@@ -57,16 +57,6 @@ void showInTurn(std::vector<std::string> texts, Callback<> done) {
         first, [texts, done] { showInTurn(texts, done); }, TextKind::html);
 }
 
-std::vector<std::shared_ptr<Toast>> toastsOf(const std::vector<RewardEntry>& entries, int mode) {
-    std::vector<std::shared_ptr<Toast>> toasts;
-    for (const RewardEntry& entry : entries) {
-        auto toast = std::make_shared<RewardToast>();
-        toast->setData(mode, entry);
-        toasts.push_back(std::move(toast));
-    }
-    return toasts;
-}
-
 }  // namespace
 
 RewardedPtr Rewarded::from(const Xml& element) {
@@ -153,11 +143,13 @@ void Rewarded::showRewardPopup(Callback<> done) const {
 
 void Rewarded::showRewardToast(Callback<> done, int mode) const {
     ToastControl::addToastList(
-        toastsOf(reward_list, mode == TOAST_MAILBOX ? RewardToast::MAILBOX : RewardToast::BUNDLE), std::move(done));
+        RewardToast::listOf(mode == TOAST_MAILBOX ? RewardToast::MAILBOX : RewardToast::BUNDLE, reward_list),
+        std::move(done));
 }
 
 void Rewarded::showRewardCubeToast() const {
-    if (!reward_cube_list.empty()) ToastControl::addToastList(toastsOf(reward_cube_list, RewardToast::EXTRACTED));
+    if (!reward_cube_list.empty())
+        ToastControl::addToastList(RewardToast::listOf(RewardToast::EXTRACTED, reward_cube_list));
 }
 
 std::vector<std::string> Rewarded::messages() const {

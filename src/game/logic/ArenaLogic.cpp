@@ -46,13 +46,7 @@ void rewardLoaded(const Xml& answer) {
         leaveForTown();
         return;
     }
-    std::vector<std::shared_ptr<Toast>> toasts;
-    for (const auto& row : rewarded->reward_list) {
-        auto toast = std::make_shared<RewardToast>();
-        toast->setData(RewardToast::PLAIN, row);
-        toasts.push_back(std::move(toast));
-    }
-    ToastControl::addToastList(toasts, &leaveForTown);
+    ToastControl::addToastList(RewardToast::listOf(RewardToast::PLAIN, rewarded->reward_list), &leaveForTown);
 }
 
 }  // namespace

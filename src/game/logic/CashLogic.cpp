@@ -67,27 +67,20 @@ void shopLoaded(const Xml& answer) {
     PageControl::call("shop", &ShopPage::showNewItemMark);
 }
 
-template <class Data>
-ToastPtr rewardToast(int mode, const Data& data, int count = 0) {
-    auto toast = std::make_shared<RewardToast>();
-    toast->setData(mode, data, count);
-    return toast;
-}
-
 void openPackage(const Xml& answer) {
     std::vector<ToastPtr> toasts;
     for (const Xml& element : answer.rows("cash_item_list", "cash_item")) {
         const CashItemBasePtr item = CashItemLogic::getCashItem(element.integer("id"));
         if (!item) continue;
         const int gained = toInt(static_cast<double>(element.integer("amount")) - item->amount);
-        toasts.push_back(rewardToast(RewardToast::PACKAGE, *item, gained));
+        toasts.push_back(makeToast<RewardToast>(RewardToast::PACKAGE, *item, gained));
         CashItemLogic::updateCashItem(element);
     }
     for (const Xml& element : answer.rows("cash_item_use_list", "cash_item")) {
         const CashItemBasePtr item = CashItemLogic::getCashItem(element.integer("id"));
         const ItemType type = item ? typeOf(*item) : ItemType{};
         if (type.amount > 0)
-            toasts.push_back(rewardToast(RewardToast::RECEIVED, RewardEntry{type.reward_kind, type.amount}));
+            toasts.push_back(makeToast<RewardToast>(RewardToast::RECEIVED, RewardEntry{type.reward_kind, type.amount}));
     }
     GameData::updatePlayer(answer);
     if (!toasts.empty()) ToastControl::addToastList(toasts);

@@ -64,9 +64,7 @@ void sellMultiLoaded(const Xml& answer) {
 void enchanLoaded(const Xml& answer) {
     const EquipPtr item = GameData::updateEquip(answer.child("equip"));
     GameData::updatePlayer(answer);
-    auto toast = std::make_shared<EquipEnchanToast>();
-    toast->setData(EquipEnchanToast::ENHANCEMENT, answer.integer("success"), item);
-    ToastControl::addToast(toast);
+    ToastControl::addToast(makeToast<EquipEnchanToast>(EquipEnchanToast::ENHANCEMENT, answer.integer("success"), item));
 }
 
 /// Removes the materials of a mix, and gives the grade of the first that was held.

@@ -63,9 +63,7 @@ void recomLoaded(const Xml& answer) {
 void recomRewardLoaded(const Xml& answer) {
     GameData::updatePlayer(answer);
     if (const auto tier = std::exchange(TempData::event_reward, nullptr)) {
-        auto toast = std::make_shared<RewardToast>();
-        toast->setData(RewardToast::REFERRAL, tier->reward_array);
-        ToastControl::addToast(toast);
+        ToastControl::addToast(makeToast<RewardToast>(RewardToast::REFERRAL, tier->reward_array));
     }
     PlayerLogic::loadRecomList();
 }

@@ -50,10 +50,7 @@ void showCubeGains(const Xml& answer) {
 
 template <class Record>
 void announce(int mode, const std::shared_ptr<Record>& subject) {
-    if (!subject) return;
-    auto toast = std::make_shared<BuildToast>();
-    toast->setData(mode, *subject);
-    ToastControl::addToast(toast);
+    if (subject) ToastControl::addToast(makeToast<BuildToast>(mode, *subject));
 }
 
 // The town.
@@ -98,9 +95,8 @@ void settleLoaded(const Xml& answer) {
     handOverLevelUp(answer.child("levelup"));
     applyProgress(answer);
 
-    auto toast = std::make_shared<RewardToast>();
-    toast->setData(RewardToast::TERRITORY, RewardEntry{}, answer.integer("territory"));
-    ToastControl::addToast(toast, [] { PageControl::call("battle_map", &BattleListPageMap::complete_territory); });
+    ToastControl::addToast(makeToast<RewardToast>(RewardToast::TERRITORY, RewardEntry{}, answer.integer("territory")),
+                           [] { PageControl::call("battle_map", &BattleListPageMap::complete_territory); });
 }
 
 void deployLoaded(const Xml& answer) {

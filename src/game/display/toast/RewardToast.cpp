@@ -37,6 +37,13 @@ std::string describe(const RewardEntry& entry) {
 
 RewardToast::RewardToast() : Toast("RewardToast") {}
 
+std::vector<ToastPtr> RewardToast::listOf(int mode, const std::vector<RewardEntry>& entries) {
+    std::vector<ToastPtr> toasts;
+    toasts.reserve(entries.size());
+    for (const RewardEntry& entry : entries) toasts.push_back(makeToast<RewardToast>(mode, entry));
+    return toasts;
+}
+
 void RewardToast::setData(int mode, const RewardEntry& entry, int count) {
     if (mode == TERRITORY) {
         showPicture("mc_reward_icon", RewardEntry::TERRITORY);

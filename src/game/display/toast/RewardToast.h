@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/data/Records.h"
 #include "game/data/RewardEntry.h"
 #include "game/display/toast/Toast.h"
@@ -19,6 +21,8 @@ public:
     static constexpr int EXTRACTED = 11;
 
     RewardToast();
+
+    static std::vector<ToastPtr> listOf(int mode, const std::vector<RewardEntry>& entries);
 
     /// `count` is the territory gained, in the mode that takes no entry.
     void setData(int mode, const RewardEntry& entry, int count = 0);

@@ -12,4 +12,12 @@ public:
 
 using ToastPtr = std::shared_ptr<Toast>;
 
+/// A new toast, filled by its `setData`.
+template <class Kind, class... Args>
+ToastPtr makeToast(const Args&... args) {
+    auto toast = std::make_shared<Kind>();
+    toast->setData(args...);
+    return toast;
+}
+
 }  // namespace gorvane

@@ -27,19 +27,13 @@ constexpr int HEARTBEAT_SECONDS = 20000;
 void announceUpgradesOpenedAt(int level) {
     for (const BuildBasePtr& building : GameData::build_list) {
         if (building->next_req != level) continue;
-        const auto toast = std::make_shared<BuildToast>();
-        toast->setData(BuildToast::NEW_UPGRADE, *building);
-        ToastControl::addToast(toast);
+        ToastControl::addToast(makeToast<BuildToast>(BuildToast::NEW_UPGRADE, *building));
     }
 }
 
 void announceLevelRewards(int level, const RewardedPtr& rewards) {
     std::vector<ToastPtr> toasts;
-    for (const RewardEntry& entry : rewards ? rewards->reward_list : std::vector<RewardEntry>()) {
-        const auto toast = std::make_shared<RewardToast>();
-        toast->setData(RewardToast::PLAIN, entry);
-        toasts.push_back(toast);
-    }
+    if (rewards) toasts = RewardToast::listOf(RewardToast::PLAIN, rewards->reward_list);
     ToastControl::addToastList(toasts, [level] { announceUpgradesOpenedAt(level); });
 }
 
