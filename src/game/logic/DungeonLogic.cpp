@@ -11,7 +11,6 @@
 namespace gorvane {
 namespace {
 
-constexpr int PORTRAIT_SIZE = 1;
 constexpr double PORTRAIT_RADIUS = 59;
 
 FilteredObject& grayCopy(const std::string& key) {
@@ -22,7 +21,7 @@ void showHero(QuestReward& slot, const std::string& key, const RewardToken& toke
     slot.visible = false;
     if (!token.hasPortrait()) return;
     HeroPort& port = RewardHeroControl::getHeroIcon(key);
-    port.setData(token.a, 0, PORTRAIT_SIZE, token.b);
+    port.setData(token.a, 0, HeroPort::SMALL, token.b);
     port.moveTo(slot.x - 2, slot.y - 15);
     port.visible = !gray;
     if (!gray) return slot.parent()->addChild(port.shared_from_this());

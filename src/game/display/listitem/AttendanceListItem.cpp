@@ -38,7 +38,7 @@ void AttendanceListItem::setData(const Attendance& day, bool stamped, Callback<>
 void AttendanceListItem::showHero(const RewardToken& reward) {
     if (!portrait_) portrait_ = &clip("portrait").add<HeroPort>();
     portrait_->visible = true;
-    portrait_->setData(reward.a, 0, 0, reward.b);
+    portrait_->setData(reward.a, 0, HeroPort::TINY, reward.b);
 }
 
 void AttendanceListItem::showEquipment(int image, Callback<> equip_call) {

@@ -2,8 +2,8 @@
 
 #include "game/data/Hero.h"
 #include "game/data/base/ResearchBase.h"
-#include "game/data/define/ConstString.h"
 #include "game/display/Screen.h"
+#include "game/display/object/HeroParts.h"
 #include "game/display/object/HeroPort.h"
 #include "game/logic/TownLogic.h"
 
@@ -11,8 +11,6 @@ namespace gorvane {
 namespace {
 
 const ClipClass<DeployListItem> DEPLOY_LIST_ITEM("DeployListItem");
-
-constexpr int PORTRAIT_SIZE = 4;
 
 }  // namespace
 
@@ -33,12 +31,11 @@ void DeployListItem::setData(int slot) {
 
 void DeployListItem::setHero() {
     hero->setEquipStat();
-    child<HeroPort>("mc_port").setData(hero->image, 0, PORTRAIT_SIZE, hero->grade);
+    child<HeroPort>("mc_port").setHero(*hero, HeroPort::LARGEST);
     show("mc_god", hero->god_type > 0);
     setFrame("mc_god", hero->god_type);
     setText("text_level", "Lv.", hero->level);
-    setText("text_name", hero->name);
-    text("text_name").setColor(Color::rgb(ConstString::getGradeColor(hero->grade)));
+    showHeroName(*this, *hero);
     setText("text_atk", hero->atk, "(+", toInt(hero->add_atk), ")");
     setText("text_def", hero->def, "(+", toInt(hero->add_def), ")");
 

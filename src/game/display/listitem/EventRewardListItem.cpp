@@ -49,7 +49,7 @@ void EventRewardListItem::setData(const std::shared_ptr<EventRewardBase>& milest
 }
 
 void EventRewardListItem::showHero(const RewardToken& reward) {
-    child<HeroPort>("portrait").setData(reward.a, 0, 0, reward.b);
+    child<HeroPort>("portrait").setData(reward.a, 0, HeroPort::TINY, reward.b);
     setText("text_name", reward.b, "등급 ", model_->etc);
     setText("text_amount", "x1");
     model_->reward_array = {RewardEntry::HERO, reward.a, reward.b, model_->etc};

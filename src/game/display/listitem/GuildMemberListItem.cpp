@@ -8,8 +8,6 @@
 namespace gorvane {
 namespace {
 
-constexpr int NO_PORTRAIT = 5;
-
 std::string ordinal(int rank) {
     const char* suffix = rank == 1   ? "UI_TEXT.GUILD_MEMBER.RANK_ONE"
                          : rank == 2 ? "UI_TEXT.GUILD_MEMBER.RANK_TWO"
@@ -28,8 +26,8 @@ GuildMemberListItem::GuildMemberListItem() : Clip("GuildMemberListItem") {
 
 void GuildMemberListItem::setData(std::shared_ptr<GuildMember> member) {
     memberData = member;
-    const int image = member->player_image != 0 ? member->player_image : NO_PORTRAIT;
-    child<HeroPort>("mc_hero").setData(image, 0, 2, member->player_image_grade);
+    const int image = member->player_image != 0 ? member->player_image : HeroPort::NO_PORTRAIT;
+    child<HeroPort>("mc_hero").setData(image, 0, HeroPort::MEDIUM, member->player_image_grade);
     setText("text_name", member->player_name);
     setText("text_level", member->player_level);
     setText("text_territory", Numeric::commaInt(member->player_territory));

@@ -26,7 +26,7 @@ void HeroListItem::setData(const HeroPtr& hero) {
     model = hero;
     hide("mc_bonus");
     hide("selected");
-    child<HeroPort>("mc_port").setData(hero->image, 0, 4, hero->grade);
+    child<HeroPort>("mc_port").setHero(*hero, HeroPort::LARGEST);
     showHeroName(*this, *hero);
     setText("text_level", "Lv ", hero->level);
     text("text_level").setColor(hero->level >= hero->max_level ? MAX_LEVEL_COLOR : level_color_);

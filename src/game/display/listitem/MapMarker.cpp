@@ -9,7 +9,7 @@ namespace gorvane {
 void MapMarker::ani_start(const BattlePlayerPtr& target, int image, bool animate, int slot) {
     model = target;
     if (target->is_npc) target->guild_name = "고르반";
-    child<HeroPort>("port").setData(image, 0, 6, target->image_grade);
+    child<HeroPort>("port").setData(image, 0, HeroPort::WITHOUT_BAND, target->image_grade);
     setText("text_level", "Lv.", target->level, target->guild_name.empty() ? "" : " [" + target->guild_name + "]");
     setText("text_name", target->name);
     hide("mc_name_box");

@@ -30,7 +30,7 @@ void SupportListItem::setData(std::shared_ptr<GuildMember> member) {
 }
 
 void SupportListItem::showHero(const HeroModel& hero, int level) {
-    child<HeroPort>("mc_hero").setData(toInt(hero.image), 0, 5, hero.grade);
+    child<HeroPort>("mc_hero").setData(toInt(hero.image), 0, HeroPort::UNCHANGED, hero.grade);
     setText("text_atk", Numeric::commaIntPoint(hero.get_atk(level)));
     setText("text_def", Numeric::commaIntPoint(hero.get_def(level)));
     const bool skilled = hero.skill1_image > 0;

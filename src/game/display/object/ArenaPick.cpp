@@ -9,9 +9,6 @@
 namespace gorvane {
 namespace {
 
-constexpr int PORTRAIT_SIZE = 4;
-constexpr int PLACEHOLDER_IMAGE = 5;
-
 BattlePlayerPtr opponentOn(int card) {
     const auto& offered = GameData::player.arena_list;
     return card <= std::ssize(offered) ? offered[card - 1] : nullptr;
@@ -58,11 +55,11 @@ void ArenaPick::showCard(int n) {
     face.show("mc_god", opponent && opponent->god != 0);
     if (!opponent) {
         face.setText("text_level", "");
-        return port.setData(PLACEHOLDER_IMAGE, 0, PORTRAIT_SIZE, 1, false);
+        return port.setData(HeroPort::NO_PORTRAIT, 0, HeroPort::LARGEST, 1, false);
     }
     face.setText("text_level", L::g("UI_IMAGE.PAGE_RANKING.LEVEL"), opponent->level);
     face.setFrame("mc_god", opponent->god);
-    port.setData(opponent->image, 0, PORTRAIT_SIZE, opponent->image_grade);
+    port.setData(opponent->image, 0, HeroPort::LARGEST, opponent->image_grade);
 }
 
 void ArenaPick::flyIn(int n) {

@@ -50,7 +50,7 @@ void ArenaRewards::showToken(Clip& slot, const std::string& pool_key, const Rewa
 
     if (token.letter == 'h') {
         if (!token.hasPortrait()) return;
-        port.setData(token.a, 0, 1, token.b);
+        port.setData(token.a, 0, HeroPort::SMALL, token.b);
         port.moveTo(slot.x, slot.y);
         reveal(port);
     } else if (token.letter == 'e') {

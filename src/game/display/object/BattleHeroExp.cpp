@@ -30,7 +30,7 @@ void BattleHeroExp::setData(const HeroPtr& before) {
     Tween::stop(*this);
 
     const bool maxed = before->next_exp == NO_NEXT_LEVEL || before->level >= before->max_level;
-    child<HeroPort>("hero").setData(before->image, 0, 2, before->grade);
+    child<HeroPort>("hero").setData(before->image, 0, HeroPort::MEDIUM, before->grade);
     setText("text_level", "Lv.", before->level);
     setText("text_amount", expText(maxed, before->exp, before->next_exp));
     gauge("mask_bar").ratio = maxed ? 1 : shareOfLevel(*before, before->exp);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/data/Hero.h"
 #include "platform/display/ClipLibrary.h"
 #include "quernkit/display/FilteredObject.h"
 
@@ -9,9 +10,6 @@ namespace gorvane {
 namespace {
 
 const ClipClass<HeroPort> HERO_PORT("HeroPort");
-
-constexpr int NO_PORTRAIT = 5;
-constexpr int SIZE_WITHOUT_BAND = 6;
 
 struct Preset {
     int side;
@@ -43,10 +41,14 @@ void HeroPort::setData(int image, int, int size, int stars, bool show_stars) {
     setFrame("port", image);
     setFrame("mc_name", image);
     setFrame("mc_grade/star", stars);
-    show("mc_grade", image != NO_PORTRAIT && size != SIZE_WITHOUT_BAND);
+    show("mc_grade", image != NO_PORTRAIT && size != WITHOUT_BAND);
     show("mc_grade/star", show_stars);
     applySize(size);
     resetFilter();
+}
+
+void HeroPort::setHero(const Hero& hero, Size size) {
+    setData(hero.image, 0, size, hero.grade);
 }
 
 void HeroPort::applySize(int size) {

@@ -5,15 +5,21 @@
 namespace gorvane {
 
 class FilteredObject;
+class Hero;
 
 /// A hero's portrait with its stars, drawn around its origin.
 class HeroPort : public Clip {
 public:
+    /// 94, 118, 162, 170 and 178 pixels wide; the last two keep the present size, which is 212 at first.
+    enum Size { TINY, SMALL, MEDIUM, LARGE, LARGEST, UNCHANGED, WITHOUT_BAND };
+    /// The image that stands for somebody without a hero.
+    static constexpr int NO_PORTRAIT = 5;
+
     HeroPort();
 
-    /// Sizes 0 to 4 are 94, 118, 162, 170 and 178 pixels wide; 5 keeps the present size (212 at first), and so does 6,
-    /// without the stars' band. An image of 0 shows the empty slot. The second number plays no part.
-    void setData(int image, int unused = 0, int size = 5, int stars = 1, bool show_stars = true);
+    /// An image of 0 shows the empty slot. The second number plays no part.
+    void setData(int image, int unused = 0, int size = UNCHANGED, int stars = 1, bool show_stars = true);
+    void setHero(const Hero& hero, Size size);
 
     void setGrayscale();
     void setWhite();

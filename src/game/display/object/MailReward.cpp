@@ -29,7 +29,7 @@ int MailReward::frame() const {
 void MailReward::showPicture(Clip& screen) const {
     auto& portrait = screen.child<HeroPort>("mc_hero");
     portrait.visible = token_.hasPortrait();
-    if (portrait.visible) portrait.setData(token_.a, 0, 1, token_.b);
+    if (portrait.visible) portrait.setData(token_.a, 0, HeroPort::SMALL, token_.b);
 
     auto& stand = screen.child<Container>("mc_equip");
     stand.removeChildren();

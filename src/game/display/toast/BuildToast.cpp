@@ -50,7 +50,7 @@ void BuildToast::setData(int mode, const Hero& hero) {
     hide("text_title");
     show("mc_crest");
     hide("text_desc2");
-    clip("mc_hero").add<HeroPort>().setData(hero.image, 0, 4, hero.grade);
+    clip("mc_hero").add<HeroPort>().setHero(hero, HeroPort::LARGEST);
     setText("text_desc1", mode == HERO_DEPLOYED
                               ? L::g("UI_TEXT.FORTRESS.UNIT_SELECTED", GameData::player.getIdxheroId(hero.id))
                               : L::g("UI_TEXT.FORTRESS.SUPPORT_SELECTED"));

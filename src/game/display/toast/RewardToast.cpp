@@ -69,7 +69,7 @@ void RewardToast::setData(int, const CashItemBase& item, int count) {
 void RewardToast::showEntry(const RewardEntry& entry) {
     setHtml("text_desc2", describe(entry));
     switch (entry.kind) {
-        case RewardEntry::HERO: return add<HeroPort>().setData(entry.value, 0, 1, entry.grade);
+        case RewardEntry::HERO: return add<HeroPort>().setData(entry.value, 0, HeroPort::SMALL, entry.grade);
         case RewardEntry::EQUIP:
             return add<EquipIcon>().setData(entry.value, -57, -42, 0.4, entry.equip_type, entry.god_type, entry.grade);
         case RewardEntry::SHOP_ITEM: return showPicture("mc_market_item", entry.level);

@@ -78,7 +78,7 @@ void showReward(Clip& slot, const RewardEntry& entry, const std::string& pool_ke
     };
     if (entry.kind == RewardEntry::HERO) {
         HeroPort& port = RewardHeroControl::getHeroIcon(pool_key);
-        port.setData(entry.value, 0, 1, entry.grade);
+        port.setData(entry.value, 0, HeroPort::SMALL, entry.grade);
         lay_over(port.shared_from_this());
     } else if (entry.kind == RewardEntry::EQUIP) {
         constexpr int HALF_ICON = 58;

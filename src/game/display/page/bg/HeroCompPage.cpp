@@ -73,7 +73,7 @@ void HeroCompPage::redraw() {
     showSummary();
     const HeroPtr hero = TempData::selected_hero;
     if (!hero) return rows_.clear();
-    child<HeroPort>("mc_port").setData(hero->image, 0, 1, hero->grade);
+    child<HeroPort>("mc_port").setHero(*hero, HeroPort::SMALL);
     showHeroName(*this, *hero);
     setText("text_hero_level", "Lv.", hero->level);
     setFrame("mc_enchan", toInt(hero->enhance + 1.0));

@@ -4,6 +4,7 @@
 #include "game/display/Screen.h"
 #include "game/display/listitem/EquipListItem.h"
 #include "game/display/object/EquipMarks.h"
+#include "game/display/object/HeroParts.h"
 #include "game/display/object/HeroPort.h"
 #include "game/display/popup/item/EquipInfoPopup.h"
 
@@ -11,8 +12,6 @@ namespace gorvane {
 namespace {
 
 const ClipClass<HeroEquipPage> HERO_EQUIP_PAGE("HeroEquipPage");
-
-constexpr int PORTRAIT_SIZE = 3;
 
 }  // namespace
 
@@ -44,11 +43,10 @@ void HeroEquipPage::redraw() {
 }
 
 void HeroEquipPage::showHero(Hero& hero) {
-    child<HeroPort>("portrait").setData(hero.image, 0, PORTRAIT_SIZE, hero.grade);
+    child<HeroPort>("portrait").setHero(hero, HeroPort::LARGE);
     showGradedName(text("text_name"), hero.name, hero.grade);
     setText("text_hero_level2", "Lv.", hero.level);
-    show("mc_god", hero.god_type != 0);
-    setFrame("mc_god", hero.god_type);
+    showHeroGod(*this, hero);
 
     hero.setEquipStat();
     setText("text_base_atk", Numeric::commaInt(hero.get_last_atk()));

@@ -132,7 +132,7 @@ void HeroMixPage::showMaterial() {
 
 void HeroMixPage::showPortrait(std::string_view part, const HeroPtr& hero) {
     show(part, hero != nullptr);
-    if (hero) child<HeroPort>(part).setData(hero->image, 0, 3, hero->grade);
+    if (hero) child<HeroPort>(part).setHero(*hero, HeroPort::LARGE);
 }
 
 void HeroMixPage::tapHero(const HeroPtr& hero) {

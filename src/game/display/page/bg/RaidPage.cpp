@@ -125,7 +125,7 @@ void RaidPage::showPhase() {
 void RaidPage::showLeader(int rank, const BattlePlayerPtr& leader) {
     show(cat("leader", rank), leader != nullptr);
     if (!leader) return;
-    child<HeroPort>(cat("port", rank)).setData(leader->image, 0, 1, leader->image_grade);
+    child<HeroPort>(cat("port", rank)).setData(leader->image, 0, HeroPort::SMALL, leader->image_grade);
     setText(cat("rank_level", rank), leader->level);
     setText(cat("rank_name", rank), leader->name);
     setText(cat("rank_guild", rank), "[", leader->guild_name, "]");

@@ -107,7 +107,7 @@ void BattleVsPopup::showOpponent() {
 void BattleVsPopup::showPortrait(const std::string& part, int model_id) {
     const auto model = GameData::getHeroModel(model_id);
     show(part, model != nullptr);
-    if (model) child<HeroPort>(part).setData(toInt(model->image), 0, 3, model->grade);
+    if (model) child<HeroPort>(part).setData(toInt(model->image), 0, HeroPort::LARGE, model->grade);
 }
 
 void BattleVsPopup::playOpening() {

@@ -14,7 +14,6 @@ namespace gorvane {
 namespace {
 
 enum RewardIcon { GOLD = 1, MANA = 2, EVENT_COIN = 3 };
-constexpr int PORTRAIT_SIZE = 3;
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void TartarosPopup::showEnemy(int place, const std::string& image, int grade, bo
     show(cat("mc_question", place), number > 0 && !playable);
     if (!revealed) return;
     HeroPort& port = RewardHeroControl::getHeroIcon(cat("taros_enemy", place));
-    port.setData(number, 0, PORTRAIT_SIZE, grade);
+    port.setData(number, 0, HeroPort::LARGE, grade);
     port.visible = true;
     child<Container>(cat("enemy", place)).addChild(port.shared_from_this());
 }

@@ -52,7 +52,7 @@ void GuildMemberInfoPopup::redraw() {
     setText("text_rank", Numeric::commaInt(member->player_rank));
     show("mc_god", God::exists(member->player_god));
     setFrame("mc_god", member->player_god);
-    child<HeroPort>("mc_hero").setData(member->player_image, 0, 3, member->player_image_grade);
+    child<HeroPort>("mc_hero").setData(member->player_image, 0, HeroPort::LARGE, member->player_image_grade);
     reportNewGrade();
 }
 

@@ -9,7 +9,7 @@ namespace gorvane {
 HeroEvolveStartPopup::HeroEvolveStartPopup(const HeroPtr& hero) : Popup("HeroEvolveStartPopup") {
     const bool fixed = hero->enhance >= FULL_ENHANCE;
     gotoAndStop(fixed ? 2 : 1);
-    child<HeroPort>("mc_port").setData(hero->image, 0, 4, hero->grade);
+    child<HeroPort>("mc_port").setHero(*hero, HeroPort::LARGEST);
     onTap("btn_cancel", &HeroEvolveStartPopup::closePopup);
     onTap("btn_ok", [this, hero, fixed] {
         (fixed ? TownLogic::heroEvolveFixed : TownLogic::heroEvolve)(*hero);

@@ -17,13 +17,13 @@ Tween& fadeIn(DisplayObject& part, int frames) {
 
 HeroMixStartPopup::HeroMixStartPopup() : Popup("HeroMixStartPopup") {
     if (const HeroPtr hero = TempData::selected_hero) {
-        child<HeroPort>("mc_first").setData(hero->image, 0, 3, hero->grade);
+        child<HeroPort>("mc_first").setHero(*hero, HeroPort::LARGE);
         for (const char* part : {"mc_tier", "mc_cube", "mc_moving_cube", "mc_center_cube"}) {
             setFrame(part, cubeTier(hero->grade));
         }
     }
     if (const HeroPtr material = TempData::selected_material_hero) {
-        child<HeroPort>("mc_second").setData(material->image, 0, 3, material->grade);
+        child<HeroPort>("mc_second").setHero(*material, HeroPort::LARGE);
     }
     onTap("btn_close", &HeroMixStartPopup::closePopup);
     onTap("btn_ok", &HeroMixStartPopup::start);
