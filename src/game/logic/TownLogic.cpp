@@ -22,7 +22,6 @@
 #include "game/logic/QuestLogic.h"
 #include "game/logic/RecordIds.h"
 #include "quernkit/sound/SoundControl.h"
-#include "quernkit/utils/DateTime.h"
 
 namespace gorvane {
 namespace {
@@ -327,21 +326,6 @@ void TownLogic::tradeCube(int grade) {
 
 std::string TownLogic::TwoDigitInt(int n) {
     return cat(n < 10 ? "0" : "", n);
-}
-
-std::string TownLogic::minuteClockText(int seconds) {
-    return clockText(seconds < 3600 ? seconds : seconds % 60, Clock::minutes);
-}
-
-std::string TownLogic::timeOfDayText(double epoch_seconds) {
-    const DateTime::Local time = DateTime::local(epoch_seconds * 1000);
-    return clockText((time.hour * 60 + time.minute) * 60 + time.second);
-}
-
-std::string TownLogic::clockText(int seconds, Clock from) {
-    const int minutes = seconds / 60;
-    if (from == Clock::minutes) return cat(TwoDigitInt(minutes), ":", TwoDigitInt(seconds % 60));
-    return cat(TwoDigitInt(minutes / 60), ":", clockText(seconds % 3600, Clock::minutes));
 }
 
 }  // namespace gorvane

@@ -41,14 +41,6 @@ public:
     static void tradeCube(int grade);
 
     static std::string TwoDigitInt(int n);
-
-    enum class Clock { hours, minutes };
-    /// A countdown as "01:02:03", or from the minutes down as "62:03".
-    static std::string clockText(int seconds, Clock from = Clock::hours);
-    /// The clock of a wait that is under an hour, as "02:03"; 60 minutes or more show as 00.
-    static std::string minuteClockText(int seconds);
-    /// The local time of day of an instant, as "13:02:03".
-    static std::string timeOfDayText(double epoch_seconds);
 };
 
 }  // namespace gorvane

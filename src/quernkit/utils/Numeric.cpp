@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 
@@ -22,6 +23,10 @@ std::string Numeric::commaIntPoint(double value) {
     // Lifts a value that lies a hair below a tenth onto it.
     const double lifted = std::abs(value) + 0.001;
     return cat(value <= -0.1 ? "-" : "", commaInt(lifted), ".", toInt(std::fmod(lifted * 10, 10)));
+}
+
+std::string Numeric::percent(double part, double whole) {
+    return cat(toInt(ratioOf(part * 100, whole)), "%");
 }
 
 }  // namespace gorvane

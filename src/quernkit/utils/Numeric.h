@@ -15,6 +15,9 @@ public:
 
     /// With thousands separators and one truncated decimal: "1,234.5".
     static std::string commaIntPoint(double value);
+
+    /// Whole hundredths of `whole`, truncated: "66%". A whole of 0 gives "0%".
+    static std::string percent(double part, double whole = 1);
 };
 
 }  // namespace gorvane

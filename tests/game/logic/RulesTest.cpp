@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/common/data/ClockText.h"
 #include "game/logic/GameServer.h"
 #include "game/logic/TownLogic.h"
 
@@ -10,10 +11,10 @@ TEST(ClockText, FillsEachPartToTwoDigits) {
     const std::pair<int, const char*> parts[] = {{0, "00"}, {7, "07"}, {10, "10"}, {100, "100"}, {-3, "0-3"}};
     for (const auto& [number, text] : parts) EXPECT_EQ(TownLogic::TwoDigitInt(number), text);
 
-    EXPECT_EQ(TownLogic::clockText(7199), "01:59:59");
-    EXPECT_EQ(TownLogic::clockText(360'000), "100:00:00");
-    EXPECT_EQ(TownLogic::clockText(59, TownLogic::Clock::minutes), "00:59");
-    EXPECT_EQ(TownLogic::clockText(6000, TownLogic::Clock::minutes), "100:00");
+    EXPECT_EQ(clockText(7199), "01:59:59");
+    EXPECT_EQ(clockText(360'000), "100:00:00");
+    EXPECT_EQ(minutesText(59), "00:59");
+    EXPECT_EQ(minutesText(6000), "100:00");
 }
 
 TEST(VersionCheck, ComparesThreePartsAsNumbersAndThenAsTexts) {

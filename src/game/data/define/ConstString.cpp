@@ -1,6 +1,7 @@
 #include "game/data/define/ConstString.h"
 
 #include "game/data/Lookup.h"
+#include "game/logic/TownLogic.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Strings.h"
 #include "quernkit/utils/DateTime.h"
@@ -14,10 +15,6 @@ std::string operatorText(std::string_view file) {
     std::string text = readFile(applicationPath(cat("resource/data/", file))).value_or("");
     if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
     return validUtf8(text);
-}
-
-std::string twoDigits(int number) {
-    return cat(number < 10 ? "0" : "", number);
 }
 
 }  // namespace
@@ -46,8 +43,8 @@ std::uint32_t ConstString::getGradeColor(int grade) {
 
 std::string ConstString::getFormattedTime(double epoch_seconds) {
     const DateTime::Local at = DateTime::local(epoch_seconds * 1000);
-    return cat(at.year, "/", twoDigits(at.month), "/", twoDigits(at.day), " (", twoDigits(at.hour), ":",
-               twoDigits(at.minute), ")");
+    return cat(at.year, "/", TownLogic::TwoDigitInt(at.month), "/", TownLogic::TwoDigitInt(at.day), " (",
+               TownLogic::TwoDigitInt(at.hour), ":", TownLogic::TwoDigitInt(at.minute), ")");
 }
 
 }  // namespace gorvane

@@ -1,7 +1,7 @@
 #include "game/data/model/ChatLog.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/GameData.h"
-#include "game/logic/TownLogic.h"
 #include "platform/base/Strings.h"
 #include "quernkit/utils/DateTime.h"
 
@@ -25,7 +25,7 @@ std::string run(std::string_view plain, int size, std::string_view color = {}) {
 
 std::string timeRun(double epoch_ms) {
     const DateTime::Local time = DateTime::local(epoch_ms);
-    return run(cat("(", TownLogic::clockText(time.hour * 3600 + time.minute * 60 + time.second), ")"), TIME_SIZE);
+    return run(cat("(", clockText(time.hour * 3600 + time.minute * 60 + time.second), ")"), TIME_SIZE);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "game/display/listitem/BattleMapListItem.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/BattlePlayer.h"
 #include "game/display/Screen.h"
 #include "game/logic/BattleLogic.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 namespace {
@@ -30,8 +30,8 @@ void BattleMapListItem::setDataBattle(const BattlePlayerPtr& target, bool animat
     const bool can_be_shielded = atk_type != BattlePlayer::COUNTER && !isGigantes(*target) && !target->isRaidTarget();
     remain_protect = can_be_shielded ? target->getOnBattleRemain() : 0;
     remain_revenge = atk_type != PLAIN ? target->getOnRevengeRemain() : 0;
-    setText("text_protect_remain", TownLogic::clockText(remain_protect));
-    setText("mc_revenge/text_remain", TownLogic::clockText(remain_revenge));
+    setText("text_protect_remain", clockText(remain_protect));
+    setText("mc_revenge/text_remain", clockText(remain_revenge));
 
     ani_start(target, isGigantes(*target) ? GIGANTES_IMAGE : target->image, animate, slot);
 }
@@ -66,14 +66,14 @@ void BattleMapListItem::beat() {
 }
 
 void BattleMapListItem::protectRemain() {
-    setText("text_protect_remain", TownLogic::clockText(--remain_protect));
+    setText("text_protect_remain", clockText(--remain_protect));
     if (remain_protect > 0) return;
     hide("mc_protect");
     if (type == Kind::shielded) type = Kind::open;
 }
 
 void BattleMapListItem::revengeRemain() {
-    setText("mc_revenge/text_remain", TownLogic::clockText(--remain_revenge));
+    setText("mc_revenge/text_remain", clockText(--remain_revenge));
     if (remain_revenge > 0) return;
     visible = false;
     BattleLogic::loadRevengeList(GameData::revenge_page);

@@ -1,12 +1,12 @@
 #include "game/display/listitem/BuildListItem.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/base/BuildBase.h"
 #include "game/display/Screen.h"
 #include "game/display/object/CostCells.h"
 #include "game/display/object/WorkState.h"
 #include "game/display/popup/BuildPopup.h"
 #include "game/display/popup/item/CashItemPopup.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 namespace {
@@ -38,8 +38,8 @@ void BuildListItem::setData(const BuildBasePtr& building) {
     if (state == WorkState::idle) child<CostCells>("mc_costs").setData(*model, MET, MET);
     if (state == WorkState::running) {
         gauge("mc_bar").ratio = workDone(player.build_remain, model->getNextTime());
-        setText("text_remain", L::g("UI_TEXT.CONSTRUCTION.NOW_CONSTRUCT"), " (",
-                TownLogic::clockText(player.build_remain.count), ")");
+        setText("text_remain", L::g("UI_TEXT.CONSTRUCTION.NOW_CONSTRUCT"), " (", clockText(player.build_remain.count),
+                ")");
     }
 }
 

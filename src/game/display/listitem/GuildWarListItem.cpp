@@ -10,7 +10,7 @@ const ClipClass<GuildWarListItem> GUILD_WAR_LIST_ITEM("GuildWarListItem");
 
 void GuildWarListItem::setDataBattle(const BattlePlayerPtr& defender, bool animate, int idx) {
     for (const char* mark : {"mc_clear", "mc_wait", "mc_crown"}) hide(mark);
-    setText("text_hp", toInt(ratioOf(100.0 * defender->amount, defender->max_amount)), "%");
+    setText("text_hp", Numeric::percent(defender->amount, defender->max_amount));
     setGauge("bar_hp", defender->amount, defender->max_amount);
     ani_start(defender, defender->image, animate, idx);
 }

@@ -1,9 +1,9 @@
 #include "game/display/listitem/GuildWarRecordListItem.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/base/WarBase.h"
 #include "game/data/model/WarBattle.h"
 #include "game/display/Screen.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 
@@ -15,7 +15,7 @@ void GuildWarRecordListItem::setData(const std::shared_ptr<WarBattle>& battle) {
     setFrame("mc_bg", ours ? 1 : 2);
     setText("text_state", L::g(ours ? "UI_TEXT.PAGE_GUILDWAR.TEXT_ATTACK" : "UI_TEXT.PAGE_GUILDWAR.TEXT_DEFENCE"));
     setText("text_result", battle->result == 1 ? "(" + outcome + ")" : "");
-    setText("text_time", TownLogic::timeOfDayText(battle->create_at));
+    setText("text_time", timeOfDayText(battle->create_at));
     setText("text_sshort", "[", by_src ? war.src_short : war.target_short, "]");
     setText("text_tshort", "[", by_src ? war.target_short : war.src_short, "]");
     setText("text_ally_level", "Lv.", battle->src_level);

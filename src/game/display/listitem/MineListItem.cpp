@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/common/data/ClockText.h"
 #include "game/display/Screen.h"
 #include "game/display/page/sub/MinePage.h"
 #include "game/display/popup/item/MineCashPopup.h"
@@ -60,7 +61,7 @@ void MineListItem::viewInfo() {
     setGauge("mask_bar", mine.stock, mine.cap);
     show("mc_ani_light", full);
     show("btn_speed", !full);
-    setText("text_remain", TownLogic::clockText(full ? 0 : mine.secondsUntilFull()));
+    setText("text_remain", clockText(full ? 0 : mine.secondsUntilFull()));
 }
 
 void MineListItem::collectStock() {

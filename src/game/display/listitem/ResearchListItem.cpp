@@ -1,10 +1,10 @@
 #include "game/display/listitem/ResearchListItem.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/base/ResearchBase.h"
 #include "game/display/Screen.h"
 #include "game/display/object/WorkState.h"
 #include "game/display/popup/ResearchPopup.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 namespace {
@@ -41,8 +41,7 @@ void ResearchListItem::update() {
     if (currentFrame() == OPEN) {
         setHtml("text_level", "<font color='#ffffff'>", levels, "</font>");
     } else {
-        setText("text_level",
-                state == WorkState::running ? TownLogic::clockText(player.research_remain.count) : levels);
+        setText("text_level", state == WorkState::running ? clockText(player.research_remain.count) : levels);
     }
     setText("text_amount", Numeric::commaInt(model->getAmount()));
     setText("text_level2", "Lv.", model->level);

@@ -1,11 +1,11 @@
 #include "game/display/listitem/SupportListItem.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/model/GuildMember.h"
 #include "game/data/model/HeroModel.h"
 #include "game/display/Screen.h"
 #include "game/display/object/HeroPort.h"
 #include "game/display/page/bg/BattleListPageMap.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 namespace {
@@ -51,7 +51,7 @@ void SupportListItem::startRest() {
 
 void SupportListItem::protectRemain() {
     if (--remain_support <= 0) return unreg();
-    setText("mc_block/text_remain", TownLogic::clockText(remain_support));
+    setText("mc_block/text_remain", clockText(remain_support));
 }
 
 void SupportListItem::unreg() {

@@ -1,7 +1,7 @@
 #include "game/display/object/BpBox.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/display/Screen.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 
@@ -16,7 +16,7 @@ BpBox::BpBox() : Clip("BpBox") {
 void BpBox::bpUpdate() {
     const Player& player = GameData::player;
     setText("text_bp", player.bp, "/", player.max_bp);
-    setText("text_remain", TownLogic::minuteClockText(player.bp_update_remain.count));
+    setText("text_remain", shortWaitText(player.bp_update_remain.count));
     show("mc_dis", player.bp_update_remain.count > 0);
 }
 

@@ -1,8 +1,8 @@
 #include "game/display/object/CostCells.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/base/BuildBase.h"
 #include "game/display/Screen.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 namespace {
@@ -28,7 +28,7 @@ void CostCells::setData(const BuildBase& model, Color color, Color lacking_color
     addCost(GOLD, model.next_gold, GameData::player.gold);
     addCost(MANA, model.next_mana, GameData::player.mana);
     addCost(MEDAL, model.next_medal, GameData::player.medal);
-    addCell(TIME, TownLogic::clockText(model.getNextTime()), color);
+    addCell(TIME, clockText(model.getNextTime()), color);
 }
 
 void CostCells::addCell(int icon, const std::string& label, Color color) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/common/data/ClockText.h"
 #include "game/display/Screen.h"
 #include "game/logic/ChatLogic.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 namespace {
@@ -46,7 +46,7 @@ void StatusBar::showPlayer(const Player& player) {
 
 void StatusBar::showRefill(int remain) {
     show("mc_ap_time", remain > 0);
-    setText("text_time", TownLogic::clockText(remain, TownLogic::Clock::minutes));
+    setText("text_time", minutesText(remain));
 }
 
 void StatusBar::closeTooltips() {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "game/common/data/ClockText.h"
 #include "game/data/define/ConstValue.h"
-#include "game/logic/TownLogic.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Stage.h"
 #include "quernkit/localization/L.h"
@@ -34,7 +34,7 @@ void TabBar::showArena(int remain, std::string_view label_key, Color color) {
     show("mc_arena_remain", remain > 0);
     if (remain <= 0) return;
     text("text_remain").setColor(color);
-    setText("text_remain", remain % 5 <= 1 ? L::g(label_key) : TownLogic::clockText(remain));
+    setText("text_remain", remain % 5 <= 1 ? L::g(label_key) : clockText(remain));
 }
 
 void TabBar::press(const TouchEvent& touch) {

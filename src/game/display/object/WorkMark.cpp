@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/data/ClockText.h"
 #include "game/display/Screen.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 namespace {
@@ -18,7 +18,7 @@ WorkMark::WorkMark() : Clip("WorkMark") {}
 
 void WorkMark::setData(const std::string& subject, int level, int remain, int duration, std::string_view finished_key) {
     setText("text_name", subject, " Lv.", level);
-    setText("text_remain", remain > 0 ? TownLogic::clockText(remain) : L::g(finished_key));
+    setText("text_remain", remain > 0 ? clockText(remain) : L::g(finished_key));
     show("mc_ani", remain > 0);
 
     const int length = toInt(BAR_WIDTH * std::clamp(1 - ratioOf(remain, duration), 0.0, 1.0));

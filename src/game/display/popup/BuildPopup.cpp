@@ -1,5 +1,6 @@
 #include "game/display/popup/BuildPopup.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/base/BuildBase.h"
 #include "game/display/Screen.h"
 #include "game/display/effect/CompleteEffect.h"
@@ -59,7 +60,7 @@ void BuildPopup::update() {
         case WorkState::idle: return showOffer();
         case WorkState::running:
             setText("text_remain", L::g("UI_TEXT.POPUP_BUILD.TEXT_CONSTRUCTING"), " (",
-                    TownLogic::clockText(player.build_remain.count), ")");
+                    clockText(player.build_remain.count), ")");
             return setText("text_ok", L::g("UI_TEXT.POPUP_BUILD.TEXT_STOP"));
         case WorkState::finished:
             child<CompleteEffect>("mc_ani").playerLetter();

@@ -102,10 +102,10 @@ void HeroPopup::fillBack() {
     for (const auto& [label, key] : BACK_LABELS) back.setText(label, L::g(key, ""));
     back.setText("text_atk", model->add_atk);
     back.setText("text_def", model->add_def);
-    back.setText("text_army_atk_buf", toInt(model->add_army_atk * 100), "%");
-    back.setText("text_army_def_buf", toInt(model->add_army_def * 100), "%");
-    back.setText("text_ally_atk_buf", toInt(model->add_ally_atk * 100), "%");
-    back.setText("text_ally_def_buf", toInt(model->add_ally_def * 100), "%");
+    back.setText("text_army_atk_buf", Numeric::percent(model->add_army_atk));
+    back.setText("text_army_def_buf", Numeric::percent(model->add_army_def));
+    back.setText("text_ally_atk_buf", Numeric::percent(model->add_ally_atk));
+    back.setText("text_ally_def_buf", Numeric::percent(model->add_ally_def));
     back.setText("text_item_atk", "(+", model->add_atk, ")");
     back.setText("text_item_def", "(+", model->add_def, ")");
     back.setText("text_enhance_atk", "(+", model->get_enhance_atk(), ")");

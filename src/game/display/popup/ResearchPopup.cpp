@@ -1,5 +1,6 @@
 #include "game/display/popup/ResearchPopup.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/base/ResearchBase.h"
 #include "game/display/Screen.h"
 #include "game/display/effect/CompleteEffect.h"
@@ -48,7 +49,7 @@ void ResearchPopup::update() {
         case WorkState::idle: return showOffer();
         case WorkState::running:
             setText("text_remain", L::g("UI_TEXT.POPUP_RESEARCH.TEXT_ING"), " (",
-                    TownLogic::clockText(player.research_remain.count), ")");
+                    clockText(player.research_remain.count), ")");
             return setText("text_ok", L::g("UI_TEXT.POPUP_RESEARCH.TEXT_STOP"));
         case WorkState::finished:
             child<CompleteEffect>("mc_ani").playerLetter();
@@ -79,7 +80,7 @@ void ResearchPopup::showOffer() {
     setFrame("mc_cost_ground", affordable ? 1 : 2);
     setText("text_mana", Numeric::commaInt(model_->getUseMana()));
     text("text_mana").setColor(affordable ? MET : UNMET);
-    setText("text_time", TownLogic::clockText(model_->getUseTime()));
+    setText("text_time", clockText(model_->getUseTime()));
     setText("text_ok", L::g("UI_TEXT.POPUP_RESEARCH.TEXT_RESEARCH"));
 }
 

@@ -14,7 +14,7 @@ StoreHousePopup::StoreHousePopup() : Popup("StoreHousePopup") {
 
 void StoreHousePopup::showStock(std::string_view stock, int amount, int cap) {
     setText(cat("text_", stock), Numeric::commaInt(amount), "/", Numeric::commaInt(cap));
-    setText(cat("text_", stock, "_percent"), toInt(ratioOf(amount * 100.0, cap)), "%");
+    setText(cat("text_", stock, "_percent"), Numeric::percent(amount, cap));
     setGauge(cat("bar_", stock), amount, cap);
 }
 

@@ -1,5 +1,6 @@
 #include "game/display/page/bg/ArenaPage.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/display/Screen.h"
 #include "game/display/object/ArenaPick.h"
 #include "game/display/object/ArenaRewards.h"
@@ -25,7 +26,7 @@ void leaveForHub() {
     PageControl::load("battle_main");
 }
 
-std::string timeOfDay(double epoch_seconds) {
+std::string hourAndMinute(double epoch_seconds) {
     const DateTime::Local at = DateTime::local(epoch_seconds * 1000);
     return cat(TownLogic::TwoDigitInt(at.hour), ":", TownLogic::TwoDigitInt(at.minute));
 }
@@ -100,8 +101,8 @@ void ArenaPage::showScore() {
 
 void ArenaPage::showHours() {
     const Player& player = GameData::player;
-    setHtml("text_arena_time", "( ", player.arena_name, " ", timeOfDay(player.arena_start_at), "~",
-            timeOfDay(player.arena_end_at), " )");
+    setHtml("text_arena_time", "( ", player.arena_name, " ", hourAndMinute(player.arena_start_at), "~",
+            hourAndMinute(player.arena_end_at), " )");
 }
 
 void ArenaPage::showReward() {
@@ -128,7 +129,7 @@ void ArenaPage::showExits(bool shown) {
 void ArenaPage::arenaUpdateAfter() {
     const int remain = GameData::player.arena_end_remain.count;
     if (remain <= 0 || GameData::player.arena_state == Player::ARENA_FINISHED) return;
-    setText("text_arena_end", "투기장 종료 ", TownLogic::clockText(remain));
+    setText("text_arena_end", "투기장 종료 ", clockText(remain));
 }
 
 void ArenaPage::search() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common/data/ClockText.h"
 #include "game/control/EffectControl.h"
 #include "game/control/ToastControl.h"
 #include "game/data/BattlePlayer.h"
@@ -114,7 +115,7 @@ void BattleListPageMap::remainUpdate() {
     const int count = GameData::player.listup_remain.count;
     setText("mc_refresh/text_ap", "Gold ", GameData::town_effect.battle_refresh_cost);
     if (GameData::player.tutorialed == 0) return setText("mc_refresh/text_remain", "00:30:00");
-    if (count > 0) setText("mc_refresh/text_remain", "00:", TownLogic::minuteClockText(count));
+    if (count > 0) setText("mc_refresh/text_remain", "00:", shortWaitText(count));
 }
 
 void BattleListPageMap::slideTo(View view) {
@@ -142,7 +143,7 @@ void BattleListPageMap::onItemClick(BattleMapListItem& target) {
     SoundControl::play("select_enemy");
     if (target.type == shielded) {
         return tell("UI_TEXT.PAGE_BATTLE_LIST.PROTECTED_TARGET",
-                    TownLogic::clockText(std::max(0, target.model->getOnBattleRemain())));
+                    clockText(std::max(0, target.model->getOnBattleRemain())));
     }
     BattleVsPopup::open(target.model,
                         target.model->is_npc ? BattleVsPopup::Opponent::npc : BattleVsPopup::Opponent::player);

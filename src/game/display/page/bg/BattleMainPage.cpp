@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/common/data/ClockText.h"
 #include "game/data/base/RaidBase.h"
 #include "game/data/base/WarBase.h"
 #include "game/data/model/PlayerRaid.h"
 #include "game/display/Screen.h"
-#include "game/logic/TownLogic.h"
 #include "game/logic/WarLogic.h"
 
 namespace gorvane {
@@ -87,7 +87,7 @@ void BattleMainPage::warRemainView() {
         if (war.state == state) setFrame("mc_guildwar", frame);
         ++frame;
     }
-    setText("text_guildwar", TownLogic::clockText(war.update_remain.count));
+    setText("text_guildwar", clockText(war.update_remain.count));
 }
 
 void BattleMainPage::raidStatusView() {
@@ -115,7 +115,7 @@ void BattleMainPage::arenaUpdateAfter() {
 void BattleMainPage::showArenaCountdown(bool shown, int count, std::string_view label_key, Color color) {
     if (GameData::player.tutorialed == 0) return;
     show("mc_arena_remain", shown && count > 0);
-    setText("mc_arena_remain/text_remain", count % 5 < 2 ? L::g(label_key) : TownLogic::clockText(count));
+    setText("mc_arena_remain/text_remain", count % 5 < 2 ? L::g(label_key) : clockText(count));
     text("mc_arena_remain/text_remain").setColor(color);
 }
 

@@ -1,11 +1,11 @@
 #include "game/display/page/bg/GuildPage.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/control/EffectControl.h"
 #include "game/display/Screen.h"
 #include "game/display/effect/NumberEffect.h"
 #include "game/display/popup/guild/GuildManagePopup.h"
 #include "game/logic/GuildLogic.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 namespace {
@@ -55,7 +55,7 @@ void GuildPage::showTradePoints(int seconds_left) {
     const int most = GuildLogic::playerGuild.trade_point_max;
     if (points == most) return setText("text_trade", points, "/", most, " (00:00)");
     setHtml("text_trade", "<font color='#e5d451' size='23'>", points, "</font><font size='23'>/", most,
-            "</font> <font size='19'>(", TownLogic::clockText(seconds_left, TownLogic::Clock::minutes), ")</font>");
+            "</font> <font size='19'>(", minutesText(seconds_left), ")</font>");
 }
 
 }  // namespace gorvane

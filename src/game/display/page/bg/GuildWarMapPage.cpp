@@ -1,5 +1,6 @@
 #include "game/display/page/bg/GuildWarMapPage.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/BattlePlayer.h"
 #include "game/data/base/WarBase.h"
 #include "game/data/model/WarBattle.h"
@@ -8,7 +9,6 @@
 #include "game/display/listitem/GuildWarListItem.h"
 #include "game/display/popup/battle/BattleVsPopup.h"
 #include "game/logic/GuildLogic.h"
-#include "game/logic/TownLogic.h"
 #include "game/logic/WarLogic.h"
 
 namespace gorvane {
@@ -26,7 +26,7 @@ void attack(const BattlePlayerPtr& defender) {
 std::string tickerLines(const WarBase& war, const WarBattle& fight) {
     const bool by_src = fight.byDeclaringGuild();
     const bool ours = by_src == (war.src == GameData::player.guild_id);
-    const std::string time = TownLogic::timeOfDayText(fight.create_at);
+    const std::string time = timeOfDayText(fight.create_at);
     const std::string defending_tag = escapeHtml(by_src ? war.target_short : war.src_short);
     const std::string defender = escapeHtml(fight.target_name);
     const std::string knock_out =
@@ -87,7 +87,7 @@ void GuildWarMapPage::warRemainView() {
     setText("text_count", war.own_war_player ? war.own_war_player->left_attack : allowed, "/", allowed);
     setText("text_swin", war.getAllyRemain());
     setText("text_twin", war.getEnemyRemain());
-    setText("text_remain", TownLogic::clockText(war.update_remain.count));
+    setText("text_remain", clockText(war.update_remain.count));
 
     std::string ticker;
     for (const auto& fight : war.war_cur_battle_list) ticker += tickerLines(war, *fight);

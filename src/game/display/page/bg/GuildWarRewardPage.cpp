@@ -1,9 +1,9 @@
 #include "game/display/page/bg/GuildWarRewardPage.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/base/WarBase.h"
 #include "game/display/Screen.h"
 #include "game/logic/GuildLogic.h"
-#include "game/logic/TownLogic.h"
 #include "game/logic/WarLogic.h"
 
 namespace gorvane {
@@ -62,8 +62,8 @@ void GuildWarRewardPage::warRemainView() {
     const int count = GameData::cur_war.update_remain.count;
     setFrame("mc_state", viewOf(GameData::cur_war));
     setText("text_pre1", L::g("UI_TEXT.PAGE_GUILDWAR.GUILDWAR_TODAY", guild.declare_count, guild.declare_max_count));
-    setText("text_join2", count > 0 ? TownLogic::clockText(count) : L::g("UI_TEXT.PAGE_GUILDWAR.GUILDWAR_WAIT2"));
-    setText("text_top2", TownLogic::clockText(count));
+    setText("text_join2", count > 0 ? clockText(count) : L::g("UI_TEXT.PAGE_GUILDWAR.GUILDWAR_WAIT2"));
+    setText("text_top2", clockText(count));
 }
 
 }  // namespace gorvane

@@ -1,5 +1,6 @@
 #include "game/display/page/bg/RaidPage.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/common/data/ImageResource.h"
 #include "game/data/BattlePlayer.h"
 #include "game/data/base/RaidBase.h"
@@ -142,7 +143,7 @@ void RaidPage::showLog() {
 
 void RaidPage::remainTimeView() {
     show("mc_remain", on_stage && bossIsAlive());
-    setText("mc_remain/text_remain", TownLogic::clockText(GameData::raid.update_remain.count));
+    setText("mc_remain/text_remain", clockText(GameData::raid.update_remain.count));
 }
 
 void RaidPage::updateRaidCoolTime() {

@@ -2,6 +2,7 @@
 
 #include "game/Setting.h"
 #include "game/common/InterDevice.h"
+#include "game/common/data/ClockText.h"
 #include "game/data/base/BuildBase.h"
 #include "game/data/base/RaidBase.h"
 #include "game/data/base/ResearchBase.h"
@@ -18,7 +19,6 @@
 #include "game/logic/CashLogic.h"
 #include "game/logic/PlayerLogic.h"
 #include "game/logic/QuestLogic.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 namespace {
@@ -58,7 +58,7 @@ void greet(const Player& player) {
 
 void showCountdown(Clip& badge, bool shown, int remain) {
     badge.visible = shown;
-    badge.setText("text_remain", "(", TownLogic::clockText(remain), ")");
+    badge.setText("text_remain", "(", clockText(remain), ")");
 }
 
 }  // namespace

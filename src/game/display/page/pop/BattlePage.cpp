@@ -87,7 +87,7 @@ const ClipClass<BattlePage> BATTLE_PAGE("BattlePage");
 BattlePage::BattlePage() : Page("BattlePage") {
     for (int slot = 1; slot <= SLOTS; ++slot) {
         for (const int side : {1, 2}) {
-            setText(cat("arrow", side, slot, "/text_rate"), toInt(Value::getV("RateGodBonusAtk") * 100), "%");
+            setText(cat("arrow", side, slot, "/text_rate"), Numeric::percent(Value::getV("RateGodBonusAtk")));
         }
     }
 }

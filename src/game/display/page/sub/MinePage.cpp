@@ -47,7 +47,7 @@ void MinePage::manaMineUpdate() {
 }
 
 void MinePage::showStock(std::string_view kind, int amount, int cap) {
-    setText(cat("text_", kind, "_per"), toInt(ratioOf(amount * 100.0, cap)), "%");
+    setText(cat("text_", kind, "_per"), Numeric::percent(amount, cap));
     setText(cat("text_", kind), Numeric::commaInt(amount), "/", Numeric::commaInt(cap));
     if (gauge_update) setGauge(cat("mc_bar_", kind), std::min(amount, cap), cap);
 }

@@ -1,8 +1,8 @@
 #include "game/display/popup/guild/GuildWarInfoPopup.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/base/WarBase.h"
 #include "game/display/Screen.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 
@@ -47,7 +47,7 @@ void GuildWarInfoPopup::showHeader() {
     setText("text_right_win", war.getEnemyRemain());
     setHtml("text_sguild", war.getAllyGuildName());
     setHtml("text_tguild", war.getEnemyGuildName());
-    setText("text_remain", TownLogic::clockText(war.update_remain.count));
+    setText("text_remain", clockText(war.update_remain.count));
     if (const int result = war.getWinResult(); result != 0) {
         show(result == 1 ? "mc_swin" : "mc_slose");
         show(result == 1 ? "mc_tlose" : "mc_twin");

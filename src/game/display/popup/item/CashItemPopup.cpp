@@ -1,5 +1,6 @@
 #include "game/display/popup/item/CashItemPopup.h"
 
+#include "game/common/data/ClockText.h"
 #include "game/data/base/BuildBase.h"
 #include "game/data/base/CashItemBase.h"
 #include "game/data/base/ResearchBase.h"
@@ -8,7 +9,6 @@
 #include "game/display/popup/item/CashItemBuyAndUsePopup.h"
 #include "game/display/popup/item/CashItemUsePopup.h"
 #include "game/logic/CashItemLogic.h"
-#include "game/logic/TownLogic.h"
 
 namespace gorvane {
 namespace {
@@ -78,7 +78,7 @@ void CashItemPopup::showResearch() {
 
 void CashItemPopup::showCountdown(const std::string& work, int seconds) {
     setText("text_detail", work);
-    setText("text_remain", TownLogic::clockText(seconds));
+    setText("text_remain", clockText(seconds));
 }
 
 void CashItemPopup::showRunes() {
