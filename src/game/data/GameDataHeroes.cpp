@@ -24,7 +24,7 @@ HeroPtr GameData::getHero(int id) {
 
 HeroPtr GameData::addHero(const Xml& element, bool sort) {
     if (!element) return nullptr;
-    const auto hero = std::make_shared<Hero>();
+    auto hero = std::make_shared<Hero>();
     hero->setData(element);
     hero_list.push_back(hero);
     hero_map[hero->id] = hero;
@@ -33,7 +33,7 @@ HeroPtr GameData::addHero(const Xml& element, bool sort) {
 }
 
 HeroPtr GameData::updateHero(const Xml& element) {
-    const HeroPtr hero = getHero(element.integer("id"));
+    HeroPtr hero = getHero(element.integer("id"));
     if (hero) hero->setData(element);
     return hero;
 }
@@ -69,7 +69,7 @@ EquipPtr GameData::getEquip(int id) {
 
 EquipPtr GameData::addEquip(const Xml& element, int flag) {
     if (!element) return nullptr;
-    const auto equip = std::make_shared<Equip>();
+    auto equip = std::make_shared<Equip>();
     equip->setData(element);
     equip->view_new = flag != ALREADY_SEEN;
     equip_list.push_back(equip);
@@ -78,7 +78,7 @@ EquipPtr GameData::addEquip(const Xml& element, int flag) {
 }
 
 EquipPtr GameData::updateEquip(const Xml& element) {
-    const EquipPtr equip = getEquip(element.integer("id"));
+    EquipPtr equip = getEquip(element.integer("id"));
     if (equip) equip->setData(element);
     return equip;
 }

@@ -123,7 +123,7 @@ int GameData::getHeroPrevExp(int grade, int level) {
 }
 
 ResearchBasePtr GameData::updateResearch(const Xml& element) {
-    const ResearchBasePtr research = getResearch(element.integer("id"));
+    ResearchBasePtr research = getResearch(element.integer("id"));
     if (research) research->level = element.integer("level");
     return research;
 }

@@ -10,7 +10,7 @@ CashItemBasePtr CashItemLogic::getCashItem(int id) {
 }
 
 CashItemBasePtr CashItemLogic::updateCashItem(const Xml& element) {
-    const CashItemBasePtr item = element ? getCashItem(element.integer("id")) : nullptr;
+    CashItemBasePtr item = element ? getCashItem(element.integer("id")) : nullptr;
     if (item) item->amount = element.integer("amount");
     return item;
 }

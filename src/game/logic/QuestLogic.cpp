@@ -35,7 +35,7 @@ struct Report {
     int group_id;
     int seq;
 
-    auto operator<=>(const Report&) const = default;
+    auto operator<=>(const Report&) const = default;  // NOLINT(modernize-use-nullptr): the implied 0 is no pointer
 };
 
 /// A report counts as open until its answer has been applied, and is not repeated meanwhile. Otherwise a server that

@@ -121,7 +121,7 @@ private:
 
     Maker use() {
         return [name = e_.text("clip"), frame = toInt(e_.number("frame"))] {
-            const auto clip = ClipLibrary::make(name);
+            auto clip = ClipLibrary::make(name);
             if (!clip) throw std::runtime_error(cat("There is no clip ", name));
             if (frame > 0) clip->gotoAndStop(frame);
             return clip;

@@ -40,6 +40,7 @@ std::string Json::quote(std::string_view text) {
 
 std::string Json::object(const std::vector<std::pair<std::string, std::string>>& members) {
     std::vector<std::string> pairs;
+    pairs.reserve(members.size());
     for (const auto& [name, value] : members) pairs.push_back(cat(quote(name), ":", quote(value)));
     return cat("{", join(pairs, ", "), "}");
 }

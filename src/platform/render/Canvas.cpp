@@ -1,6 +1,7 @@
 #include "platform/render/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace gorvane {
@@ -28,7 +29,7 @@ std::uint32_t filtered(std::uint32_t pixel, const ColorMatrix& matrix) {
                           255.0);
     };
     const double new_alpha = row(3);
-    const auto byte = [&](double value) { return static_cast<std::uint32_t>(value * new_alpha / 255 + 0.5); };
+    const auto byte = [&](double value) { return static_cast<std::uint32_t>(std::lround(value * new_alpha / 255)); };
     return byte(255) << 24 | byte(row(0)) << 16 | byte(row(1)) << 8 | byte(row(2));
 }
 

@@ -47,18 +47,18 @@ void ChatLog::setDataNoXml(int line_id, const std::string& channel, const std::s
 }
 
 void ChatLog::setText() {
-    const auto staffLine = [this](std::string_view colon) {
+    const auto staff_line = [this](std::string_view colon) {
         return cat(run(cat(name, colon), LINE_SIZE, STAFF_COLOR), "  ", run(msg, LINE_SIZE, STAFF_COLOR), " ",
                    timeRun(chat_at));
     };
     if (name.empty()) {
         text = run(msg, SYSTEM_SIZE, SYSTEM_COLOR);
     } else if (msg_type == "Admin") {
-        text = staffLine(" :");
+        text = staff_line(" :");
     } else if (msg_type == "Notice") {
         text = run(msg, LINE_SIZE, SYSTEM_COLOR) + timeRun(chat_at);
     } else if (name.starts_with("[GM]")) {
-        text = staffLine(": ");
+        text = staff_line(": ");
     } else {
         const std::string_view color = name == GameData::player.name ? OWN_COLOR : OTHER_COLOR;
         text = cat(run(name, LINE_SIZE, color), " : ", run(msg, LINE_SIZE), " ", timeRun(chat_at));

@@ -43,7 +43,7 @@ void ArenaRewards::showToken(Clip& slot, const std::string& pool_key, const Rewa
         icon.visible = true;
         addChild(icon.shared_from_this());
     };
-    const auto showEquip = [&](int image, int type, int god, int grade) {
+    const auto show_equip = [&](int image, int type, int god, int grade) {
         equip.setData(image, slot.x - EQUIP_RADIUS, slot.y - EQUIP_RADIUS, EQUIP_SCALE, type, god, grade);
         reveal(equip);
     };
@@ -55,9 +55,9 @@ void ArenaRewards::showToken(Clip& slot, const std::string& pool_key, const Rewa
         reveal(port);
     } else if (token.letter == 'e') {
         const auto model = token.a != 0 && token.b != 0 ? GameData::getEquipModel(token.id) : nullptr;
-        if (model) showEquip(GameData::getEquipImage(token.id), model->getEquipType(), model->god_type, model->grade);
+        if (model) show_equip(GameData::getEquipImage(token.id), model->getEquipType(), model->god_type, model->grade);
     } else if (token.letter == 'i') {
-        if (token.id == 1) showEquip(token.amount, token.a, token.b, 0);
+        if (token.id == 1) show_equip(token.amount, token.a, token.b, 0);
     } else {
         slot.visible = true;
         slot.gotoAndStop(frameOf(token));

@@ -22,12 +22,12 @@ void CostCells::setData(const BuildBase& model, Color color, Color lacking_color
     }
     if (model.next_level == BuildBase::NO_UPGRADE) return;
 
-    const auto addCost = [&](Icon icon, int cost, int held) {
+    const auto add_cost = [&](Icon icon, int cost, int held) {
         if (cost > 0) addCell(icon, Numeric::commaInt(cost), held < cost ? lacking_color : color);
     };
-    addCost(GOLD, model.next_gold, GameData::player.gold);
-    addCost(MANA, model.next_mana, GameData::player.mana);
-    addCost(MEDAL, model.next_medal, GameData::player.medal);
+    add_cost(GOLD, model.next_gold, GameData::player.gold);
+    add_cost(MANA, model.next_mana, GameData::player.mana);
+    add_cost(MEDAL, model.next_medal, GameData::player.medal);
     addCell(TIME, clockText(model.getNextTime()), color);
 }
 

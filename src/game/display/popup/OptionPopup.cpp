@@ -89,11 +89,11 @@ OptionPopup::OptionPopup() : Popup("OptionPopup") {
 }
 
 void OptionPopup::setData() {
-    const auto showSwitch = [this](const char* name, bool on) { setFrame(name, on ? 1 : 2); };
-    showSwitch("mc_mfx", OptionControl::efx_on());
-    showSwitch("mc_music", OptionControl::bgm_on());
-    showSwitch("mc_push_war", OptionControl::push_war);
-    showSwitch("mc_push_event", OptionControl::push_event);
+    const auto show_switch = [this](const char* name, bool on) { setFrame(name, on ? 1 : 2); };
+    show_switch("mc_mfx", OptionControl::efx_on());
+    show_switch("mc_music", OptionControl::bgm_on());
+    show_switch("mc_push_war", OptionControl::push_war);
+    show_switch("mc_push_event", OptionControl::push_event);
     setText("text_version", "VERSION ", GameData::prop.version);
 
     const bool signed_in = korean() ? hasPortalAccount() : GameServer::google_is_login;

@@ -23,9 +23,9 @@ void playTradeEffect(std::string_view kind) {
 }  // namespace
 
 GuildPage::GuildPage() : Page("GuildPage") {
-    RemainTimer& refill = GuildLogic::playerGuild.tp_update_remain;
     listenOnStage(GuildLogic::guild, &GuildPage::redraw);
-    listenOnStage(refill, [this, &refill] { showTradePoints(refill.count); });
+    listenOnStage(GuildLogic::playerGuild.tp_update_remain,
+                  [this] { showTradePoints(GuildLogic::playerGuild.tp_update_remain.count); });
     onTap("btn_menu", [] { PopupControl::open<GuildManagePopup>(); });
 }
 

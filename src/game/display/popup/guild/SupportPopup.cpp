@@ -17,7 +17,7 @@ SupportPopup::SupportPopup() : BattleStartPopup("SupportPopup") {
 }
 
 std::shared_ptr<SupportListItem> SupportPopup::makeRow() {
-    const auto row = std::make_shared<SupportListItem>();
+    auto row = std::make_shared<SupportListItem>();
     row->onTap("", [this, &tapped_row = *row] { toggle(tapped_row); });
     return row;
 }

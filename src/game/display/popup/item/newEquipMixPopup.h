@@ -8,7 +8,7 @@
 namespace gorvane {
 
 /// Asks whether a mix is to be paid in medals or in runes.
-class newEquipMixPopup : public Popup {
+class newEquipMixPopup : public Popup {  // NOLINT(readability-identifier-naming)
 public:
     newEquipMixPopup(std::vector<EquipPtr> list, int grade);
 
