@@ -2,6 +2,7 @@
 
 #include "game/data/Equip.h"
 #include "game/data/GameData.h"
+#include "game/data/LevelShare.h"
 #include "game/data/Lookup.h"
 #include "game/data/TempData.h"
 #include "game/data/Value.h"
@@ -75,7 +76,7 @@ int Hero::evolved(int stat) const {
 
 double Hero::getExpPercent() const {
     constexpr int FULL_BAR_LEVEL = 30;
-    return level >= FULL_BAR_LEVEL ? 1 : ratioOf(exp - prev_exp, next_exp - prev_exp);
+    return level >= FULL_BAR_LEVEL ? 1 : levelShare(*this, exp);
 }
 
 int Hero::get_type() const {

@@ -1,6 +1,7 @@
 #include "game/display/object/BattleHeroExp.h"
 
 #include "game/data/Hero.h"
+#include "game/data/LevelShare.h"
 #include "game/display/Screen.h"
 #include "game/display/object/HeroPort.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 constexpr int NO_NEXT_LEVEL = -1;
 
-double shareOfLevel(const Hero& hero, int exp) {
-    return hero.next_exp == NO_NEXT_LEVEL ? 1 : ratioOf(exp - hero.prev_exp, hero.next_exp - hero.prev_exp);
+double barRatio(const Hero& hero, int exp) {
+    return hero.next_exp == NO_NEXT_LEVEL ? 1 : levelShare(hero, exp);
 }
 
 std::string expText(bool maxed, double exp, double next) {
@@ -33,7 +34,7 @@ void BattleHeroExp::setData(const HeroPtr& before) {
     child<HeroPort>("hero").setData(before->image, 0, HeroPort::MEDIUM, before->grade);
     setText("text_level", "Lv.", before->level);
     setText("text_amount", expText(maxed, before->exp, before->next_exp));
-    gauge("mask_bar").ratio = maxed ? 1 : shareOfLevel(*before, before->exp);
+    gauge("mask_bar").ratio = maxed ? 1 : barRatio(*before, before->exp);
     hide("mc_exp");
     hide("mc_level_up");
     if (before->exp == after_->exp || before->next_exp == NO_NEXT_LEVEL) return;
@@ -52,8 +53,8 @@ void BattleHeroExp::setData(const HeroPtr& before) {
 void BattleHeroExp::fillBar() {
     const bool last = step_level_ >= after_->level;
     double& ratio = gauge("mask_bar").ratio;
-    ratio = step_level_ == before_->level ? shareOfLevel(last ? *after_ : *before_, before_->exp) : 0;
-    Tween::to(*this, last ? 36 : 24).field(ratio, last ? shareOfLevel(*after_, after_->exp) : 1);
+    ratio = step_level_ == before_->level ? barRatio(last ? *after_ : *before_, before_->exp) : 0;
+    Tween::to(*this, last ? 36 : 24).field(ratio, last ? barRatio(*after_, after_->exp) : 1);
     if (last) return;
     ++step_level_;
     next_level_ = after(36, [this] {

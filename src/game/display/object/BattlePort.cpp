@@ -67,7 +67,7 @@ void BattlePort::showHero() {
     mover_.visible = hero != nullptr;
     if (!hero) return;
     if (obj->side == 1 && !std::exchange(mirrored_, true)) hero1.transVertical();
-    hero1.setData(hero->image, 0, 5, hero->grade);
+    hero1.setHero(*hero, HeroPort::UNCHANGED);
     hero1.hideBg();
 }
 

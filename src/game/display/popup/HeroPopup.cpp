@@ -4,6 +4,7 @@
 
 #include "game/common/data/ImageResource.h"
 #include "game/data/HeroRules.h"
+#include "game/data/LevelShare.h"
 #include "game/data/base/ResearchBase.h"
 #include "game/display/Screen.h"
 #include "game/display/object/EquipIcon.h"
@@ -27,11 +28,7 @@ constexpr std::pair<const char*, const char*> BACK_LABELS[] = {
 };
 
 /// How far that much experience is through the hero's present level.
-double levelShare(const Hero& hero, double exp) {
-    return ratioOf(exp - hero.prev_exp, static_cast<double>(hero.next_exp) - hero.prev_exp);
-}
-
-double levelShare(const HeroPopup::Before& hero) {
+double barRatio(const HeroPopup::Before& hero) {
     return hero.exp == 0 ? 0 : ratioOf(static_cast<double>(hero.exp) - hero.prev_exp, hero.req_exp);
 }
 
@@ -211,7 +208,7 @@ void HeroPopup::startGrowth() {
     show("edge");
     after(clip("edge").totalFrames(), [this] { hide("edge"); });
 
-    gauge("mask_bar").ratio = curr_.level >= model->max_level ? 1 : levelShare(curr_);
+    gauge("mask_bar").ratio = curr_.level >= model->max_level ? 1 : barRatio(curr_);
     showGrowingStats();
     setText("text_level", "Lv.", curr_.level);
     hide("text_exp");
@@ -229,7 +226,7 @@ void HeroPopup::growStep() {
 }
 
 void HeroPopup::growLevel() {
-    runBar(levelShare(curr_), 1);
+    runBar(barRatio(curr_), 1);
     ++curr_.level;
     curr_.exp = 0;
     Tween::to(*this, 20)

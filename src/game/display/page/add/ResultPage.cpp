@@ -4,6 +4,7 @@
 
 #include "game/common/manager/RewardHeroControl.h"
 #include "game/control/EffectControl.h"
+#include "game/data/LevelShare.h"
 #include "game/data/Rewarded.h"
 #include "game/data/base/RaidBase.h"
 #include "game/data/base/WarBase.h"
@@ -54,11 +55,6 @@ std::string randomTip() {
 
 std::string gain(int amount) {
     return "+" + Numeric::commaInt(amount);
-}
-
-double shareOfLevel(int exp) {
-    const Player& player = GameData::player;
-    return ratioOf(exp - player.prev_exp, player.next_exp - player.prev_exp);
 }
 
 void showReward(Clip& slot, const RewardEntry& entry, const std::string& pool_key) {
@@ -195,8 +191,9 @@ void ResultPage::fillLabyrinthVictory(Clip& view) {
 void ResultPage::runExpGauge(Gauge& bar) {
     const Player& player = GameData::player;
     const int level = TempData::levelup;
-    bar.ratio = shareOfLevel(player.exp);
-    Tween& fill = Tween::to(bar, GAUGE_FRAMES).field(bar.ratio, level > 0 ? 1 : shareOfLevel(TempData::player_cur_exp));
+    bar.ratio = levelShare(player, player.exp);
+    Tween& fill =
+        Tween::to(bar, GAUGE_FRAMES).field(bar.ratio, level > 0 ? 1 : levelShare(player, TempData::player_cur_exp));
     if (level <= 0) return;
 
     const double into_new_level =
@@ -213,7 +210,7 @@ void ResultPage::fillLabyrinthDefeat(Clip& view) {
     view.setText("text_level", player.level);
     view.setText("text_exp", Numeric::commaInt(player.exp));
     view.setText("text_exp_max", Numeric::commaInt(player.next_exp));
-    view.gauge("mc_gauge").ratio = shareOfLevel(player.exp);
+    view.gauge("mc_gauge").ratio = levelShare(player, player.exp);
     view.setText("text_desc", randomTip());
 }
 
