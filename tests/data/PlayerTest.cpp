@@ -92,7 +92,7 @@ TEST_F(PlayerRecord, HigherCubeBonusesStayWhenNotSent) {
 TEST_F(PlayerRecord, AMissingFirstPurchaseDigitLeavesTheBonusOpen) {
     player.setRecom(xml("", tag("player_recom", "first_cash=0110")));
     std::vector<int> open;
-    for (int id = 1; id <= 6; ++id) {
+    for (int id = 0; id <= 7; ++id) {
         if (player.hasFirstPurchaseBonus(id)) open.push_back(id);
     }
     EXPECT_THAT(open, ElementsAre(1, 4, 5, 6));

@@ -165,7 +165,9 @@ int Player::getGodBonusLevel() const {
 }
 
 bool Player::hasFirstPurchaseBonus(int product_id) const {
-    if (product_id < 1 || product_id > std::ssize(first_cash)) return true;
+    constexpr int LAST_BONUS_PRODUCT = 6;
+    if (product_id < 1 || product_id > LAST_BONUS_PRODUCT) return false;
+    if (product_id > std::ssize(first_cash)) return true;
     return toInt(first_cash.substr(product_id - 1, 1)) == 0;
 }
 
