@@ -62,6 +62,12 @@ public:
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
+        listen();
+    }
+
+    ~Impl() { stop(); }
+
+    void listen() {
         if (port == 0) {
             port = http_.bind_to_any_port(HOST);
         } else if (!http_.bind_to_port(HOST, port)) {
@@ -72,7 +78,8 @@ public:
         while (!http_.is_running()) std::this_thread::yield();
     }
 
-    ~Impl() {
+    void stop() {
+        if (!thread_.joinable()) return;
         http_.stop();
         thread_.join();
     }
@@ -103,8 +110,12 @@ private:
         if (reply.drop) {
             out.set_content_provider(1, response.type.c_str(),
                                      [](size_t, size_t, httplib::DataSink&) { return false; });
-        } else {
-            out.set_content(reply.body, response.type.c_str());
+        } else if (!reply.body.empty()) {
+            // Content that is set whole would be compressed, which takes longer than all the rest.
+            out.set_content_provider(reply.body.size(), response.type.c_str(),
+                                     [body = reply.body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         return sink.write(body.data() + offset, length);
+                                     });
         }
     }
 
@@ -118,6 +129,20 @@ Server::~Server() = default;
 
 std::string Server::url() const {
     return std::string("http://") + HOST + ":" + std::to_string(impl_->port) + "/";
+}
+
+void Server::pause() {
+    impl_->stop();
+}
+
+void Server::resume() {
+    impl_->listen();
+}
+
+std::vector<std::string> Server::pages() const {
+    std::vector<std::string> names;
+    for (const auto& [name, page] : impl_->game.site().pages) names.push_back(name);
+    return names;
 }
 
 std::vector<Received> Server::received(std::string_view page) const {

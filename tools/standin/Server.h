@@ -43,6 +43,8 @@ public:
 
     /// "http://127.0.0.1:PORT/": under it game/, resource/, chat/, server_list.xml and the web pages.
     std::string url() const;
+    /// The names of the game's and the chat's pages.
+    std::vector<std::string> pages() const;
     /// The requests of a page ("town/doCollectGold", "chat"), or of all pages, oldest first.
     std::vector<Received> received(std::string_view page = {}) const;
     /// Unknown pages, unknown parameters and exceptions.
@@ -56,6 +58,10 @@ public:
     void patchState(std::string_view json_merge_patch);
     /// The JSON text of a part of the saved game, such as "/player/gold".
     std::string state(std::string_view json_pointer) const;
+
+    /// Between these two it has neither socket nor thread, so that the process can fork.
+    void pause();
+    void resume();
 
 private:
     class Impl;

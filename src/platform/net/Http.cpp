@@ -59,6 +59,11 @@ void Http::deliverManually() {
     delivering_manually = true;
 }
 
+void Http::rest(int patience_ms) {
+    worker().awaitOutcomes(completions().size(), std::chrono::milliseconds(patience_ms));
+    worker().rest();
+}
+
 void Http::deliver(int patience_ms) {
     if (completions().empty()) return;
     worker().awaitOutcomes(completions().size(), std::chrono::milliseconds(patience_ms));

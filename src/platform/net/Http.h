@@ -34,6 +34,8 @@ public:
     /// Waits up to that many real milliseconds for the requests in flight, then runs the completions of those that
     /// have finished, each as an event, in the order of their sending.
     static void deliver(int patience_ms);
+    /// Waits for the answers without delivering them, then keeps no thread until the next request: safe to fork.
+    static void rest(int patience_ms);
 };
 
 }  // namespace gorvane

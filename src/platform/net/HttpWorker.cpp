@@ -10,13 +10,10 @@ HttpWorker::HttpWorker(void (*on_outcome)()) : on_outcome_(on_outcome) {
     cookies_ = curl_share_init();
     curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
     curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
 }
 
 HttpWorker::~HttpWorker() {
-    thread_.request_stop();
-    curl_multi_wakeup(multi_);
-    thread_.join();
+    rest();
     for (const auto& [handle, running] : running_) curl_multi_remove_handle(multi_, handle);
     running_.clear();
     curl_multi_cleanup(multi_);
@@ -24,7 +21,15 @@ HttpWorker::~HttpWorker() {
     curl_global_cleanup();
 }
 
+void HttpWorker::rest() {
+    if (!thread_.joinable()) return;
+    thread_.request_stop();
+    curl_multi_wakeup(multi_);
+    thread_.join();
+}
+
 void HttpWorker::start(Job job) {
+    if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     curl_multi_wakeup(multi_);

@@ -30,6 +30,8 @@ public:
     ~HttpWorker();
 
     void start(Job job);
+    /// Ends the thread; the next job begins another.
+    void rest();
 
     /// In the order of arrival.
     std::optional<Outcome> takeOutcome();

@@ -26,6 +26,7 @@ public:
 
     void patchState(std::string_view json_merge_patch);
     std::string state(std::string_view json_pointer) const;
+    const Site& site() const { return site_; }
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:
