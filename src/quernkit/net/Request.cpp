@@ -52,6 +52,11 @@ void Request::sendRequest(const std::string& base_url) {
     Http::get(cat(address, param, param.empty() ? "" : "&", cache_breaker), done);
 }
 
+std::string_view Request::bodyForLog(std::string_view body) {
+    for (const char* name : SECRET_NAMES) body = body.substr(0, body.find(cat("<", name, ">")));
+    return body;
+}
+
 std::string Request::paramForLog() const {
     Params shown = variables;
     for (auto& [name, values] : shown) {

@@ -29,6 +29,8 @@ public:
 
     /// `param` without the values of passwords, credentials and receipts.
     std::string paramForLog() const;
+    /// An answer up to its first secret, whose end cannot be trusted in one that is damaged.
+    static std::string_view bodyForLog(std::string_view body);
 
     /// May carry a query string of its own.
     const std::string page;

@@ -62,7 +62,7 @@ void XmlUrlLoader::onComplete(Request& req, const std::string& body) {
     const Xml answer = Xml::parse(body, &parse_error);
     if (!answer) {
         Logger::info(parse_error);
-        Logger::info(utf16Prefix(validUtf8(body), LOGGED_BODY_LENGTH));
+        Logger::info(utf16Prefix(validUtf8(Request::bodyForLog(body)), LOGGED_BODY_LENGTH));
         return req.error_callback("The server's answer could not be read.");
     }
     if (!preCheck(answer)) return;

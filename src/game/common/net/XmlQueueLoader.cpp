@@ -1,6 +1,8 @@
 #include "game/common/net/XmlQueueLoader.h"
 
 #include "game/common/net/Comm.h"
+#include "game/control/MessageControl.h"
+#include "game/data/define/ConstMessage.h"
 
 namespace gorvane {
 
@@ -24,6 +26,9 @@ void XmlQueueLoader::loadNext(const std::shared_ptr<Run>& run) {
     const Item item = std::move(run->item_list.front());
     run->item_list.pop_front();
     const auto loaded = [run, callback = item.callback](const Xml& answer) {
+        if (!MessageControl::checkMessage(answer, true)) {
+            return run->failed(ConstMessage::getMessage(answer.text("message")));
+        }
         callback(answer);
         loadNext(run);
     };

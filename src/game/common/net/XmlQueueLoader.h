@@ -14,7 +14,8 @@ public:
     void addItem(std::string page, AnswerHandler callback, Params params = {});
     void resetItem();
 
-    /// Calls `complete_callback` after the last item's callback, or `failed` for the first page without an answer.
+    /// Calls `complete_callback` after the last item's callback, or `failed` for the first page that is lost or
+    /// refused.
     void startLoading(Callback<> complete_callback, FailureHandler failed = {});
 
 private:

@@ -18,6 +18,8 @@ namespace {
 
 constexpr double EQUIP_SCALE = 0.4;
 constexpr int STEP_FRAMES = 24;
+/// The card cannot be closed while it counts levels, so a rise beyond any hero's is cut short.
+constexpr double MOST_LEVEL_STEPS = 100;
 constexpr double BANNER_RISE = 140;
 
 /// Each label's text ends in the place of a value, which has a field of its own here.
@@ -218,6 +220,7 @@ void HeroPopup::startGrowth() {
 }
 
 void HeroPopup::growStep() {
+    if (curr_.level + MOST_LEVEL_STEPS < model->level) curr_.level = model->level - 1;
     setText("text_level", "Lv.", curr_.level);
     showDigits(clip("mc_levelup_level"), curr_.level);
     showGrowingStats();
