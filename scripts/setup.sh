@@ -2,8 +2,8 @@
 
 BUILD_PACKAGES=(g++ cmake ninja-build ccache mold pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
     libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-nanum fonts-dejavu-core fonts-noto-color-emoji
-    libcurl4-openssl-dev libpugixml-dev
-    nlohmann-json3-dev liblitehtml-dev libgumbo-dev libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev)
+    libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev liblitehtml-dev libgumbo-dev libcli11-dev
+    libcpp-httplib-dev libgtest-dev libgmock-dev)
 
 say() { printf '== %s\n' "$*"; }
 die() { printf '%s\n' "$*" >&2; exit 1; }

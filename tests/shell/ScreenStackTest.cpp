@@ -53,6 +53,7 @@ TEST_F(Shell, EveryPageAndEveryFrameOfEveryClipIsDrawn) {
         game.run([&] { PageControl::load(row.key); });
         game.frames(24);
         game.look(cat("page_", row.key));
+        game.run([] { PopupControl::removePopup(); });
         const bool classless = row.key == "invite" || (row.key.starts_with("shrine") && row.key != "shrine_new");
         EXPECT_EQ(PageControl::getPage(row.key) == nullptr, classless) << row.key;
     }

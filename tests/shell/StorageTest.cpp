@@ -1,3 +1,8 @@
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "game/Setting.h"
 #include "game/control/OptionControl.h"
 #include "platform/base/Resources.h"
@@ -48,6 +53,30 @@ TEST_F(Storage, TheDeviceIdAndTheSwitchesOutlastTheRun) {
     EXPECT_FALSE(next_run.flag("bgm", true));
     EXPECT_FALSE(next_run.flag("ignored"));
     EXPECT_EQ(next_run.text("note"), "\"quoted\" 한글\n");
+}
+
+TEST_F(Storage, AClientKilledWhileItWritesLosesNothing) {
+    OptionControl::init();
+    const std::string id = OptionControl::getUid1();
+    OptionControl::toggleBgm();
+    const std::string picture(200'000, 'p');
+
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        while (writer == 0) {
+            OptionControl::toggleEfx();
+            PrivateFiles::write("res/hero_big/7", picture);
+        }
+        ::usleep(500 + 300 * round);
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+
+        const KeyValueStore next_run("gorvane");
+        ASSERT_EQ(next_run.text("uid1"), id);
+        ASSERT_FALSE(next_run.flag("bgm", true));
+        ASSERT_EQ(PrivateFiles::read("res/hero_big/7").value_or(picture).size(), picture.size());
+    }
 }
 
 TEST_F(Storage, ADamagedStoreIsSetAsideAndNeverOverwritten) {
