@@ -136,7 +136,7 @@ std::set<std::string> pagesInTheSources() {
     namespace fs = std::filesystem;
     const std::regex page(R"re("([a-z]+/[A-Za-z]+2?)")re");
     std::set<std::string> pages;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(__FILE__).parent_path() / "../../src/game")) {
+    for (const auto& entry : fs::recursive_directory_iterator("src/game")) {
         const fs::path& file = entry.path();
         if (file.extension() != ".cpp") continue;
         const std::string source(std::istreambuf_iterator<char>(std::ifstream(file).rdbuf()), {});

@@ -43,6 +43,7 @@ Driver::Driver(DriverOptions options) : epoch_seconds_(FIRST_MOMENT_MS / 1000) {
     }
     Random::seed(1);
     Http::deliverManually();
+    Http::sendInTurn();
     document_ = std::make_unique<GlobalLive>(options.launch);
     Loop::requestFrame();
 }
@@ -84,7 +85,8 @@ void Driver::back() {
 void Driver::frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!hold_answers) Http::deliver(NETWORK_PATIENCE_MS);
-        epoch_seconds_ = (Loop::epochNow() + FRAME_MS) / 1000;
+        // The server's clock stands still while it is being asked, so that no answer depends on which thread is first.
+        if (hold_answers || Http::inFlight() == 0) epoch_seconds_ = (Loop::epochNow() + FRAME_MS) / 1000;
         Loop::advanceTo(static_cast<double>(Loop::frameNumber() + 1) * FRAME_MS);
     }
 }

@@ -10,6 +10,7 @@ namespace gorvane {
 namespace {
 
 std::atomic<bool> delivering_manually = false;
+bool sending_in_turn = false;
 
 /// Never destroyed, as what the completions hold must not outlive the other statics.
 std::map<long, Http::Completion>& completions() {
@@ -38,7 +39,7 @@ HttpWorker& worker() {
 void send(const std::string& url, std::optional<std::string> form, Http::Completion done) {
     static long last_id = 0;
     completions()[++last_id] = std::move(done);
-    worker().start({last_id, url, std::move(form)});
+    worker().start({last_id, url, std::move(form), sending_in_turn});
 }
 
 }  // namespace
@@ -57,6 +58,10 @@ int Http::inFlight() {
 
 void Http::deliverManually() {
     delivering_manually = true;
+}
+
+void Http::sendInTurn() {
+    sending_in_turn = true;
 }
 
 void Http::rest(int patience_ms) {

@@ -30,6 +30,8 @@ public:
 
     /// For play on virtual time: from now on, completions run only in `deliver`.
     static void deliverManually();
+    /// For repeatable play: from now on, the server gets one request at a time, in the order of their sending.
+    static void sendInTurn();
 
     /// Waits up to that many real milliseconds for the requests in flight, then runs the completions of those that
     /// have finished, each as an event, in the order of their sending.

@@ -51,27 +51,29 @@ void HttpWorker::awaitOutcomes(std::size_t count, std::chrono::milliseconds pati
 void HttpWorker::run(const std::stop_token& stop) {
     constexpr int LONGEST_SLEEP_MS = 3'600'000;
     while (!stop.stop_requested()) {
-        beginJobs();
         int unfinished = 0;
         curl_multi_perform(multi_, &unfinished);
         collectFinished();
-        curl_multi_poll(multi_, nullptr, 0, unfinished > 0 ? 1000 : LONGEST_SLEEP_MS, nullptr);
+        while (const auto job = nextJob()) begin(*job);
+        curl_multi_poll(multi_, nullptr, 0, running_.empty() ? LONGEST_SLEEP_MS : 1000, nullptr);
     }
 }
 
-void HttpWorker::beginJobs() {
-    std::unique_lock lock(mutex_);
-    const std::vector<Job> jobs = std::exchange(jobs_, {});
-    lock.unlock();
+std::optional<HttpWorker::Job> HttpWorker::nextJob() {
+    const std::lock_guard lock(mutex_);
+    if (jobs_.empty() || (jobs_.front().in_turn && !running_.empty())) return std::nullopt;
+    Job job = std::move(jobs_.front());
+    jobs_.erase(jobs_.begin());
+    return job;
+}
 
-    for (const Job& job : jobs) {
-        auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, cookies_);
-        CURL* handle = transfer->handle();
-        if (curl_multi_add_handle(multi_, handle) == CURLM_OK) {
-            running_[handle] = {job.id, std::move(transfer)};
-        } else {
-            report({job.id, transfer->finish(CURLE_FAILED_INIT)});
-        }
+void HttpWorker::begin(const Job& job) {
+    auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, cookies_);
+    CURL* handle = transfer->handle();
+    if (curl_multi_add_handle(multi_, handle) == CURLM_OK) {
+        running_[handle] = {job.id, std::move(transfer)};
+    } else {
+        report({job.id, transfer->finish(CURLE_FAILED_INIT)});
     }
 }
 

@@ -19,6 +19,8 @@ public:
         long id = 0;
         std::string url;
         std::optional<std::string> form;
+        /// Waits until every earlier job has finished.
+        bool in_turn = false;
     };
     struct Outcome {
         long id = 0;
@@ -44,7 +46,8 @@ private:
     };
 
     void run(const std::stop_token& stop);
-    void beginJobs();
+    std::optional<Job> nextJob();
+    void begin(const Job& job);
     void collectFinished();
     void report(Outcome outcome);
 
