@@ -7,6 +7,7 @@
 #include "game/control/PageTable.h"
 #include "game/control/PopupControl.h"
 #include "game/data/GameData.h"
+#include "game/data/Player.h"
 #include "game/data/TempData.h"
 #include "game/logic/BattleLogic.h"
 #include "platform/display/Stage.h"
@@ -59,13 +60,19 @@ private:
     }
 
     void enter() {
-        driver_->expect("TownPage");
+        driver_->runUntil([] { return !GameData::player.name.empty(); }, "the login");
+        driver_->settle();
+        driver_->hold_answers = true;  // the server's time is not the town's
+        while (!driver_->sees("TownPage")) town_opening_ms_ = millisecondsOf([this] { play(1); });
+        // The game fades in from nothing, so the town is first painted a frame later.
+        town_opening_ms_ = std::max(town_opening_ms_, millisecondsOf([this] { play(1); }));
+        driver_->hold_answers = false;
         for (play(48); driver_->sees("WebView"); play(24)) driver_->tap("WebView/btn_close");
     }
 
-    /// Dialogs need a subject each, so they are opened from their clips alone.
+    /// Dialogs and the pages above the frame need a subject each, so they are opened from their clips alone.
     void openEveryScreen() {
-        std::vector<std::pair<double, std::string>> openings;
+        std::vector<std::pair<double, std::string>> openings{{town_opening_ms_, "TownPage and FramePage"}};
         for (const PageRow& row : pageTable()) {
             if (row.level > PageControl::LEVEL_SUB || row.key == "town") continue;
             openings.emplace_back(timed([&] { PageControl::load(row.key); }), row.mc);
@@ -74,7 +81,9 @@ private:
         }
         timed(&PageControl::loadTownPage);
         for (const std::string& name : ClipLibrary::names()) {
-            if (!name.ends_with("opup")) continue;
+            const auto row = std::ranges::find(pageTable(), name, &PageRow::mc);
+            const bool upper_page = row != pageTable().end() && row->level > PageControl::LEVEL_TOP;
+            if (!upper_page && !name.ends_with("opup")) continue;
             openings.emplace_back(timed([&] { PopupControl::open<Popup>(name); }), name);
             timed([] { PopupControl::removePopup(); });
         }
@@ -148,6 +157,7 @@ private:
     std::unique_ptr<Driver> driver_;
     Renderer renderer_{1};
     double copy_ms_ = 1;
+    double town_opening_ms_ = 0;
 };
 
 }  // namespace

@@ -85,6 +85,8 @@ void loadAll(const std::string& folder) {
                                         [] { InterDevice::goto_shutdown.update(); });
         return;
     }
+    // The largest clip is worked out while the player waits anyway, so that the town opens within a frame.
+    ClipLibrary::blueprint("TownPage");
     SoundControl::setMainBgm("bgm_town");
     SoundControl::playBgm("bgm_intro");
     GameServer::libraryCompleted();

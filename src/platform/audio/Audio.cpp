@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/audio/SoundLibrary.h"
 #include "platform/base/Trace.h"
@@ -64,9 +66,17 @@ Playback start(const Sound& sound, int repeats) {
 }  // namespace
 
 Audio::Audio() {
+    // On a machine without a sound card the drivers fill the terminal with their own complaints.
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
     state().open =
         SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudioDevice(Sound::SAMPLE_RATE, AUDIO_S16LSB, Sound::CHANNELS, BUFFER_FRAMES, nullptr, 0) == 0;
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(nowhere);
+
     if (state().open) {
         Mix_AllocateChannels(VOICE_COUNT);
     } else {

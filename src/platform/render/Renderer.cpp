@@ -13,7 +13,7 @@
 namespace gorvane {
 namespace {
 
-constexpr double CACHE_IN_FRAMES = 9;
+constexpr double CACHE_IN_FRAMES = 7;
 constexpr double LARGEST_RASTER_IN_FRAMES = 2.5;
 constexpr std::size_t MOST_DAMAGE_RECTS = 12;
 
