@@ -73,6 +73,10 @@ bool registerSound(const NamedSound& sound) {
     return found;
 }
 
+/// Worked out at login, while the player waits anyway, so that their pages open at once.
+constexpr const char* LARGE_CLIPS[] = {"TownPage",        "FramePage",     "ResultPage", "BattleField",
+                                       "BattleLabyrinth", "BattleVolcano", "HeroPort",   "TarosGround1"};
+
 void loadAll(const std::string& folder) {
     const auto load = [&](const Library& library) {
         const std::string path = cat(folder, library.name, ".lib");
@@ -85,8 +89,7 @@ void loadAll(const std::string& folder) {
                                         [] { InterDevice::goto_shutdown.update(); });
         return;
     }
-    // The largest clip is worked out while the player waits anyway, so that the town opens within a frame.
-    ClipLibrary::blueprint("TownPage");
+    for (const char* name : LARGE_CLIPS) ClipLibrary::blueprint(name);
     SoundControl::setMainBgm("bgm_town");
     SoundControl::playBgm("bgm_intro");
     GameServer::libraryCompleted();

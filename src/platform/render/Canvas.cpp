@@ -41,6 +41,7 @@ Canvas::Canvas(int width, int height)
       surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr(cairo_create(surface)) {
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("A picture is too large to be drawn");
+    cairo_set_tolerance(cr, 0.2);  // curves within a fifth of a pixel look the same and take fewer edges
 }
 
 Canvas::~Canvas() {
