@@ -107,7 +107,7 @@ InputField::View InputField::view() const {
     const Rect box = bounds();
     const bool lines = style().wrap;
     View now{TextDrawing::make(text, style(), lines ? Point{box.w - CARET_WIDTH, 0} : Point{0, box.h})};
-    if (!lines) now.offset.x = style().align == Align::start ? 0 : style().align == Align::center ? box.w / 2 : box.w;
+    if (!lines) now.offset.x = box.w * shareOf(style().align);
     const Rect caret = now.drawing->caretAt(focused_ ? caret_byte : 0);
     const double last_x = std::max(0.0, box.w - CARET_WIDTH);
     if (lines) {
