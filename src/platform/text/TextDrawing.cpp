@@ -23,10 +23,6 @@ Rect toPixels(const PangoRectangle& r) {
     return Matrix::scaling(1.0 / PANGO_SCALE).apply(Rect{1.0 * r.x, 1.0 * r.y, 1.0 * r.width, 1.0 * r.height});
 }
 
-double shareOf(Align align) {
-    return align == Align::start ? 0 : align == Align::center ? 0.5 : 1;
-}
-
 PangoAttrList* attributesOf(const RichText& text) {
     PangoAttrList* list = pango_attr_list_new();
     pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
