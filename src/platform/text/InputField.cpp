@@ -113,9 +113,15 @@ InputField::View InputField::view() const {
     View now{TextDrawing::make(text, style(), lines ? Point{box.w - CARET_WIDTH, 0} : Point{0, box.h})};
     if (!lines) now.offset.x = box.w * shareOf(style().align);
     const Rect caret = now.drawing->caretAt(focused_ ? caret_byte : 0);
-    now.offset.x = std::clamp(now.offset.x, -caret.x, std::max(0.0, box.w - CARET_WIDTH) - caret.x);
-    if (lines) now.offset.y = std::min(0.0, box.h - caret.bottom());
-    now.caret = {caret.x + now.offset.x, caret.y + now.offset.y, CARET_WIDTH, caret.h};
+    const double last_x = std::max(0.0, box.w - CARET_WIDTH);
+    if (lines) {
+        // Wrapped text never scrolls sideways: a caret after the blank that ends a line stays at the edge.
+        now.offset.y = std::min(0.0, box.h - caret.bottom());
+        now.caret = {std::min(caret.x, last_x), caret.y + now.offset.y, CARET_WIDTH, caret.h};
+    } else {
+        now.offset.x = std::clamp(now.offset.x, -caret.x, last_x - caret.x);
+        now.caret = {caret.x + now.offset.x, caret.y, CARET_WIDTH, caret.h};
+    }
     return now;
 }
 
