@@ -1,5 +1,7 @@
 #include "game/logic/RankingLogic.h"
 
+#include <utility>
+
 #include "game/common/net/Comm.h"
 #include "game/control/PopupControl.h"
 #include "game/data/BattlePlayer.h"
@@ -8,17 +10,21 @@
 #include "game/display/popup/RankingPopup.h"
 
 namespace gorvane {
-namespace {
 
-void takePlayerRanking(const Xml& answer) {
-    RankingLogic::curr_page = answer.integer("page");
-    RankingLogic::list = bindRanking<BattlePlayer>(answer.rows("player_list", "battle_player"));
+void RankingLogic::loadPlayerRanking(std::string page_name, Params params,
+                                     std::vector<std::shared_ptr<BattlePlayer>>& list, int& curr_page,
+                                     Callback<> then) {
+    const auto loaded = [&list, &curr_page, then](const Xml& answer) {
+        curr_page = answer.integer("page");
+        list = bindRanking<BattlePlayer>(answer.rows("player_list", "battle_player"));
+        then();
+    };
+    Comm::request(std::move(page_name), loaded, std::move(params), {.loading = Loading::shown});
 }
 
-}  // namespace
-
 void RankingLogic::requestRankingPopup() {
-    Comm::request("player/RankList", &rankingPopupLoaded, {{"page", curr_page}}, {.loading = Loading::shown});
+    loadPlayerRanking("player/RankList", {{"page", curr_page}}, list, curr_page,
+                      [] { PopupControl::addPopupRanking(std::make_shared<RankingPopup>()); });
 }
 
 void RankingLogic::requestRanking() {
@@ -26,7 +32,7 @@ void RankingLogic::requestRanking() {
 }
 
 void RankingLogic::requestRankingPage(int page) {
-    Comm::request("player/RankList", &rankingLoaded, {{"page", page}}, {.loading = Loading::shown});
+    loadPlayerRanking("player/RankList", {{"page", page}}, list, curr_page, [] { updater.update(); });
 }
 
 void RankingLogic::requestGuildRanking() {
@@ -35,16 +41,6 @@ void RankingLogic::requestGuildRanking() {
 
 void RankingLogic::requestGuildRankingPage(int page) {
     Comm::request("guild/RankingList", &guildRankingLoaded, {{"page", page}}, {.loading = Loading::shown});
-}
-
-void RankingLogic::rankingPopupLoaded(const Xml& answer) {
-    takePlayerRanking(answer);
-    PopupControl::addPopupRanking(std::make_shared<RankingPopup>());
-}
-
-void RankingLogic::rankingLoaded(const Xml& answer) {
-    takePlayerRanking(answer);
-    updater.update();
 }
 
 void RankingLogic::guildRankingLoaded(const Xml& answer) {
