@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/InitData.h"
-#include "game/common/InterDevice.h"
 #include "game/control/PopupControl.h"
 #include "game/data/Value.h"
 #include "game/data/base/CashItemBase.h"
@@ -26,10 +25,6 @@ void announceChocolates(int gain, bool login_gift_due) {
     } else {
         PopupControl::open<ChocolatePopup>(gain);
     }
-}
-
-void facebookSessionAnswered(bool open) {
-    GameData::fb_open = open;
 }
 
 }  // namespace
@@ -94,11 +89,6 @@ bool GameData::chk_tutorial() {
     if (player.tutorialed != 0) return true;
     PopupControl::open<SimplePopup>(L::g("UI_TEXT.TOWN.MSG_NEED_TUTORIAL"));
     return false;
-}
-
-void GameData::chkFacebookOpen() {
-    InterDevice::back_facebook_is_session_open.registerOnce(&facebookSessionAnswered);
-    InterDevice::call_facebook_is_session_open.update();
 }
 
 void GameData::takeRank(const Xml& answer) {

@@ -101,11 +101,6 @@ void GameData::updateRevengeList(const Xml& answer) {
     revenge_list_updater.update();
 }
 
-void GameData::updateNpcList(const Xml& answer) {
-    battle_list = bindAll<BattlePlayer>(answer.rows("npc_list", "npc"));
-    battle_list_updater.update();
-}
-
 void GameData::updateWar(const Xml& answer) {
     if (const Xml element = answer.child("war")) cur_war.setData(element);
 }

@@ -109,7 +109,6 @@ public:
     /// The tab that the shop must open on, once.
     static inline std::optional<std::string> shop_tab;
     static inline std::string last_key_shop;
-    static inline EquipPtr mix_equip;
     static inline bool first_buy_event_chk = false;
 };
 
