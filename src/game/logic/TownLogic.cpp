@@ -1,5 +1,7 @@
 #include "game/logic/TownLogic.h"
 
+#include <memory>
+
 #include "game/common/net/Comm.h"
 #include "game/control/Dialogs.h"
 #include "game/control/PageControl.h"
