@@ -159,7 +159,6 @@ public:
 
     static Updater battle_list_updater, revenge_list_updater;
     static inline int revenge_page = 0, revenge_max_page = 0;
-    static inline bool revenge_chk = false;
     static inline int player_rank = 3, guild_rank = 3;
 
     static inline bool isNewCashItem = false;

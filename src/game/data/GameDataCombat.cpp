@@ -102,7 +102,6 @@ void GameData::updateRevengeList(const Xml& answer) {
     const std::vector<Xml> rows = answer.rows("revenge_player_list", "battle_player");
     if (rows.empty() && (!revenge_list || revenge_list->empty())) return;
     revenge_list = bindAll<BattlePlayer>(rows);
-    revenge_chk = !rows.empty();
     revenge_list_updater.update();
 }
 

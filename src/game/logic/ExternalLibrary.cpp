@@ -93,7 +93,6 @@ void loadAll(const std::string& folder) {
     SoundControl::setMainBgm("bgm_town");
     SoundControl::playBgm("bgm_intro");
     GameServer::libraryCompleted();
-    ExternalLibrary::is_loaded = true;
 }
 
 }  // namespace
