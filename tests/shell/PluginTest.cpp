@@ -6,7 +6,6 @@
 #include "game/client/plugin/Pushwoosh.h"
 #include "game/common/InterDevice.h"
 #include "game/common/net/Comm.h"
-#include "platform/data/Json.h"
 #include "platform/services/Desktop.h"
 #include "platform/services/Services.h"
 #include "platform/storage/KeyValueStore.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/data/Json.h"
 #include "quernkit/data/Updater.h"
 
 namespace gorvane {
@@ -23,7 +24,15 @@ public:
     static inline Signal<Text, Text, const Callback<>&> call_webview;
 
     static inline Updater call_facebook_is_session_open;
+    static inline Updater call_facebook_open;
+    static inline Updater call_facebook_me;
+    static inline Updater call_facebook_friends;
+    static inline Updater call_facebook_close;
     static inline Signal<bool> back_facebook_is_session_open;
+    /// Success, a second flag, and a message.
+    static inline Signal<bool, bool, MaybeText> back_facebook_open;
+    static inline Signal<const Json&> back_facebook_me;
+    static inline Updater back_facebook_friends;
 
     static inline Updater call_naver_is_valid_token;
     static inline Updater call_naver_login;
@@ -43,6 +52,7 @@ public:
     /// The purchase data.
     static inline Signal<Text> call_google_consume;
 
+    static inline Updater call_kakaolink_invite;
     static inline Signal<Text> save_to_clipboard;
 
     /// Name and value.

@@ -37,6 +37,10 @@ bool EffectControl::loadEffect(std::string_view key) {
     return true;
 }
 
+void EffectControl::preLoad(std::string_view key) {
+    playEffect(key, {-359, -639});
+}
+
 void EffectControl::playEffect(std::string_view key, Point point, bool flip, double scale) {
     if (loadEffect(key)) playClipWithPoint(ClipLibrary::make(classOf(key)), point, flip, scale);
 }
@@ -50,6 +54,11 @@ void EffectControl::playClipWithPoint(const ClipPtr& clip, Point point, bool fli
     if (scale != 1) clip->setScale(scale);
     if (flip) clip->scale_x = -clip->scale_x;
     playOnce(clip);
+}
+
+int EffectControl::playClipEnd(const ClipPtr& clip, int end_frame) {
+    clip->after(clip->totalFrames(), [standing = clip.get(), end_frame] { standing->gotoAndStop(end_frame); });
+    return start(clip);
 }
 
 int EffectControl::playClipLevelUp(std::string_view key, Point point, int level) {

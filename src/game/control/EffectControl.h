@@ -14,10 +14,14 @@ public:
 
     /// Readies the effect of that key, so that its first play costs no more than later ones; false when there is none.
     static bool loadEffect(std::string_view key);
+    /// Plays it once off the stage.
+    static void preLoad(std::string_view key);
     static void playEffect(std::string_view key, Point point, bool flip = false, double scale = 1);
 
     static void playClip(const ClipPtr& clip);
     static void playClipWithPoint(const ClipPtr& clip, Point point, bool flip = false, double scale = 1);
+    /// Leaves the clip standing at that frame afterwards; gives the play's id.
+    static int playClipEnd(const ClipPtr& clip, int end_frame);
     /// The level appears 12 frames in; gives the play's id, or 0.
     static int playClipLevelUp(std::string_view key, Point point, int level);
 

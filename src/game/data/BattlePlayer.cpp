@@ -39,6 +39,10 @@ int BattlePlayer::getModelId(int slot) const {
     return nthOf(slot, {deploy_model1, deploy_model2, deploy_model3, deploy_model4});
 }
 
+int BattlePlayer::getModelLevel(int slot) const {
+    return nthOf(slot, {deploy_level1, deploy_level2, deploy_level3, deploy_level4});
+}
+
 void BattlePlayer::takePortrait() {
     int slot = 1;
     while (slot <= Player::ARMY_SLOTS && getModelId(slot) <= 0) ++slot;

@@ -25,6 +25,7 @@ public:
 
     /// The hero in army slot 1 to 4; 0 for any other slot.
     int getModelId(int slot) const;
+    int getModelLevel(int slot) const;
 
     int id = declareNode("id", &id);
     std::string name = declareNode("name", &name);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "client/InitData.h"
+#include "game/common/InterDevice.h"
 #include "game/control/PopupControl.h"
 #include "game/data/Value.h"
 #include "game/data/base/CashItemBase.h"
@@ -26,6 +27,10 @@ void announceChocolates(int gain, bool login_gift_due) {
     } else {
         PopupControl::open<ChocolatePopup>(gain);
     }
+}
+
+void facebookSessionAnswered(bool open) {
+    GameData::fb_open = open;
 }
 
 }  // namespace
@@ -90,6 +95,11 @@ bool GameData::chk_tutorial() {
     if (player.tutorialed != 0) return true;
     PopupControl::open<SimplePopup>(L::g("UI_TEXT.TOWN.MSG_NEED_TUTORIAL"));
     return false;
+}
+
+void GameData::chkFacebookOpen() {
+    InterDevice::back_facebook_is_session_open.registerOnce(&facebookSessionAnswered);
+    InterDevice::call_facebook_is_session_open.update();
 }
 
 void GameData::takeRank(const Xml& answer) {

@@ -63,6 +63,7 @@ public:
     static void updatePlayer(const Xml& answer);
     /// False, after saying why, until the tutorial is finished.
     static bool chk_tutorial();
+    static void chkFacebookOpen();
 
     // Heroes.
     static HeroPtr getHero(int id);
@@ -73,6 +74,7 @@ public:
     static void removeHeroList(const std::vector<Xml>& elements);
     /// The army slot that holds the hero, or 0.
     static int getHeroDeployIdx(int id);
+    static int getHeroDeployGodType(int /*id*/) { return 0; }
 
     // Equipment.
     static EquipPtr getEquip(int id);
@@ -86,15 +88,18 @@ public:
     // Buildings, by their Korean names. An unknown name has no template, and its levels and grade are 1.
     static BuildBasePtr getBuildBase(std::string_view key);
     static int getBuildLevel(std::string_view key);
+    static int getBuildOpenLevel(std::string_view key);
     /// The look, 1 to 3, that the building's level gives it.
     static int getBuildGrade(std::string_view key);
     /// A building without a row offers no upgrade.
     static void updateBuildNext(const std::vector<Xml>& rows);
     static void updateBuildCurr(const std::vector<Xml>& rows);
+    static ResearchBasePtr updateResearch(const Xml& element);
 
     // Opponents, the war and the raid, each from a whole answer.
     static void updateBattleList(const Xml& answer);
     static void updateRevengeList(const Xml& answer);
+    static void updateNpcList(const Xml& answer);
     static void updateWar(const Xml& answer);
     static void updateRaid(const Xml& answer);
     static void updateRaidPlayer(const Xml& answer);
@@ -159,6 +164,7 @@ public:
 
     static Updater battle_list_updater, revenge_list_updater;
     static inline int revenge_page = 0, revenge_max_page = 0;
+    static inline bool revenge_chk = false;
     static inline int player_rank = 3, guild_rank = 3;
 
     static inline bool isNewCashItem = false;

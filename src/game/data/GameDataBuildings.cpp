@@ -56,6 +56,11 @@ int GameData::getBuildLevel(std::string_view key) {
     return building ? building->level : 1;
 }
 
+int GameData::getBuildOpenLevel(std::string_view key) {
+    const BuildBasePtr building = getBuildBase(key);
+    return building ? building->open_at : 1;
+}
+
 int GameData::getBuildGrade(std::string_view key) {
     const int level = getBuildLevel(key);
     if (level >= THIRD_GRADE_LEVEL) return 3;

@@ -102,7 +102,13 @@ void GameData::updateRevengeList(const Xml& answer) {
     const std::vector<Xml> rows = answer.rows("revenge_player_list", "battle_player");
     if (rows.empty() && (!revenge_list || revenge_list->empty())) return;
     revenge_list = bindAll<BattlePlayer>(rows);
+    revenge_chk = !rows.empty();
     revenge_list_updater.update();
+}
+
+void GameData::updateNpcList(const Xml& answer) {
+    battle_list = bindAll<BattlePlayer>(answer.rows("npc_list", "npc"));
+    battle_list_updater.update();
 }
 
 void GameData::updateWar(const Xml& answer) {

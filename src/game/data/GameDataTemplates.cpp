@@ -124,4 +124,10 @@ int GameData::getHeroPrevExp(int grade, int level) {
     return level == 1 ? 0 : getHeroNextExp(grade, level - 1);
 }
 
+ResearchBasePtr GameData::updateResearch(const Xml& element) {
+    ResearchBasePtr research = getResearch(element.integer("id"));
+    if (research) research->level = element.integer("level");
+    return research;
+}
+
 }  // namespace gorvane

@@ -2,6 +2,7 @@
 
 #include "game/data/Equip.h"
 #include "game/data/GameData.h"
+#include "game/data/LevelShare.h"
 #include "game/data/Lookup.h"
 #include "game/data/TempData.h"
 #include "game/data/Value.h"
@@ -71,6 +72,11 @@ int Hero::get_model_def(int at_level) const {
 
 int Hero::evolved(int stat) const {
     return enhance > 0 ? toInt(stat * (1 + Value::getV("ValueHeroEnhan") * enhance)) : stat;
+}
+
+double Hero::getExpPercent() const {
+    constexpr int FULL_BAR_LEVEL = 30;
+    return level >= FULL_BAR_LEVEL ? 1 : levelShare(*this, exp);
 }
 
 int Hero::get_type() const {

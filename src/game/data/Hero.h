@@ -33,6 +33,7 @@ public:
     /// The template's stat at a level, with this hero's evolution.
     int get_model_atk(int at_level) const;
     int get_model_def(int at_level) const;
+    double getExpPercent() const;
 
     // Sort keys of the composition screen.
     int get_type() const;

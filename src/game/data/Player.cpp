@@ -164,6 +164,10 @@ int Player::getOnBattleRemain() const {
     return std::max(0, on_battle_remain - passed);
 }
 
+int Player::getGodBonusLevel() const {
+    return 1 + level / 10;
+}
+
 bool Player::hasFirstPurchaseBonus(int product_id) const {
     constexpr int LAST_BONUS_PRODUCT = 6;
     if (product_id < 1 || product_id > LAST_BONUS_PRODUCT) return false;

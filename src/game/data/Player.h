@@ -43,6 +43,7 @@ public:
     int getCubeBonus(int tier) const;
     /// Seconds of battle protection left, never below 0; -1 when there was none.
     int getOnBattleRemain() const;
+    int getGodBonusLevel() const;
     /// Whether the first-purchase bonus of a store product is still to be had.
     bool hasFirstPurchaseBonus(int product_id) const;
     /// Shows the attacks suffered since they were last shown.
@@ -160,6 +161,9 @@ public:
 
     // The totals of the attack reports that have not been shown yet.
     int attacked_cnt = 0, lose_cnt = 0, lost_territory = 0, lost_gold = 0, lost_mana = 0;
+
+    /// Battle requests go out only while this is 0.
+    int battle_state = 0;
 
 private:
     void setCountdowns(const Xml& element);

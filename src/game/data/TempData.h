@@ -55,7 +55,8 @@ public:
     static inline int battle_type = 0;
     /// 1 the open field, 10 labyrinth, event and guild war, 20 raid.
     static inline int battle_bg_type = 0;
-    static inline bool revenge_refresh = false;
+    static inline int battle_list_selected_id = 0;
+    static inline bool battle_refresh = false, revenge_refresh = false;
 
     // A battle's outcome.
     /// The result view to show, such as "victory" or "raid_defeat".
@@ -108,6 +109,8 @@ public:
     /// The tab that the shop must open on, once.
     static inline std::optional<std::string> shop_tab;
     static inline std::string last_key_shop;
+    static inline EquipPtr mix_equip;
+    static inline bool first_buy_event_chk = false;
 };
 
 }  // namespace gorvane

@@ -61,6 +61,10 @@ void ArenaLogic::entryJoin() {
     advance("arena/doJoin", "UI_TEXT.PAGE_ARENA.ARENA_ENTER");
 }
 
+void ArenaLogic::entryGiveup() {
+    advance("arena/doGiveup", "UI_TEXT.PAGE_ARENA.ARENA_NOT_ENTER");
+}
+
 void ArenaLogic::progressBattle() {
     advance("arena/doList");
 }

@@ -7,6 +7,7 @@ class ArenaLogic {
 public:
     static void requestData();
     static void entryJoin();
+    static void entryGiveup();
     /// Asks for three opponents.
     static void progressBattle();
     static void progressGiveup();

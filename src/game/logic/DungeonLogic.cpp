@@ -66,4 +66,11 @@ void DungeonLogic::view_reward(Clip& container, std::string_view prefix, std::st
     }
 }
 
+void DungeonLogic::hide_reward(Clip& container, std::string_view prefix, int slot_count) {
+    for (int n = 1; n <= slot_count; ++n) {
+        container.setFrame(cat(prefix, n), RewardEntry::GOLD);
+        container.hide(cat(prefix, n));
+    }
+}
+
 }  // namespace gorvane

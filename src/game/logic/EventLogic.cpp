@@ -13,8 +13,12 @@ namespace gorvane {
 namespace {
 
 void loadRanking(int page, Callback<> then) {
-    RankingLogic::loadPlayerRanking("event/RankList", {{"page", page}, {"event_id", GameData::event.id}},
-                                    EventLogic::list, EventLogic::curr_page, then);
+    const auto loaded = [then](const Xml& answer) {
+        RankingLogic::takePlayerPage(answer, EventLogic::list, EventLogic::curr_page);
+        then();
+    };
+    Comm::request("event/RankList", loaded, {{"page", page}, {"event_id", GameData::event.id}},
+                  {.loading = Loading::shown});
 }
 
 void eventInfoLoaded(const Xml& answer) {

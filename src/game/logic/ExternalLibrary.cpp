@@ -93,6 +93,7 @@ void loadAll(const std::string& folder) {
     SoundControl::setMainBgm("bgm_town");
     SoundControl::playBgm("bgm_intro");
     GameServer::libraryCompleted();
+    ExternalLibrary::is_loaded = true;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace gorvane {
 /// Brings in the effect clips, the portraits and the sounds at login, and tells `GameServer` when all are there.
 class ExternalLibrary {
 public:
+    static inline bool is_loaded = false;
+
     /// `library_url` is the folder that holds "resource/", with its closing slash; "" is the application's own.
     static void init(const std::string& library_url);
 };

@@ -10,7 +10,6 @@
 #include "game/control/LoadingControl.h"
 #include "game/data/GameData.h"
 #include "game/data/base/CashItemBase.h"
-#include "platform/data/Json.h"
 #include "platform/loop/Loop.h"
 #include "quernkit/utils/DateTime.h"
 

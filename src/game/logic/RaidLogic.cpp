@@ -23,7 +23,11 @@ void loadStatus(Callback<> then = {}) {
 }
 
 void loadRanking(int page, Callback<> then) {
-    RankingLogic::loadPlayerRanking("raid/RankList", {{"page", page}}, RaidLogic::list, RaidLogic::curr_page, then);
+    const auto loaded = [then](const Xml& answer) {
+        RankingLogic::takePlayerPage(answer, RaidLogic::list, RaidLogic::curr_page);
+        then();
+    };
+    Comm::request("raid/RankList", loaded, {{"page", page}}, {.loading = Loading::shown});
 }
 
 void buyRpLoaded(const Xml& answer) {

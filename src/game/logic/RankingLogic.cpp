@@ -1,7 +1,5 @@
 #include "game/logic/RankingLogic.h"
 
-#include <utility>
-
 #include "game/common/net/Comm.h"
 #include "game/control/PopupControl.h"
 #include "game/data/BattlePlayer.h"
@@ -11,20 +9,8 @@
 
 namespace gorvane {
 
-void RankingLogic::loadPlayerRanking(std::string page_name, Params params,
-                                     std::vector<std::shared_ptr<BattlePlayer>>& list, int& curr_page,
-                                     Callback<> then) {
-    const auto loaded = [&list, &curr_page, then](const Xml& answer) {
-        curr_page = answer.integer("page");
-        list = bindRanking<BattlePlayer>(answer.rows("player_list", "battle_player"));
-        then();
-    };
-    Comm::request(std::move(page_name), loaded, std::move(params), {.loading = Loading::shown});
-}
-
 void RankingLogic::requestRankingPopup() {
-    loadPlayerRanking("player/RankList", {{"page", curr_page}}, list, curr_page,
-                      [] { PopupControl::addPopupRanking(std::make_shared<RankingPopup>()); });
+    Comm::request("player/RankList", &rankingPopupLoaded, {{"page", curr_page}}, {.loading = Loading::shown});
 }
 
 void RankingLogic::requestRanking() {
@@ -32,7 +18,7 @@ void RankingLogic::requestRanking() {
 }
 
 void RankingLogic::requestRankingPage(int page) {
-    loadPlayerRanking("player/RankList", {{"page", page}}, list, curr_page, [] { updater.update(); });
+    Comm::request("player/RankList", &rankingLoaded, {{"page", page}}, {.loading = Loading::shown});
 }
 
 void RankingLogic::requestGuildRanking() {
@@ -41,6 +27,21 @@ void RankingLogic::requestGuildRanking() {
 
 void RankingLogic::requestGuildRankingPage(int page) {
     Comm::request("guild/RankingList", &guildRankingLoaded, {{"page", page}}, {.loading = Loading::shown});
+}
+
+void RankingLogic::takePlayerPage(const Xml& answer, std::vector<std::shared_ptr<BattlePlayer>>& list, int& curr_page) {
+    curr_page = answer.integer("page");
+    list = bindRanking<BattlePlayer>(answer.rows("player_list", "battle_player"));
+}
+
+void RankingLogic::rankingPopupLoaded(const Xml& answer) {
+    takePlayerPage(answer, list, curr_page);
+    PopupControl::addPopupRanking(std::make_shared<RankingPopup>());
+}
+
+void RankingLogic::rankingLoaded(const Xml& answer) {
+    takePlayerPage(answer, list, curr_page);
+    updater.update();
 }
 
 void RankingLogic::guildRankingLoaded(const Xml& answer) {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/data/Xml.h"
 #include "quernkit/data/Updater.h"
-#include "quernkit/net/Request.h"
 
 namespace gorvane {
 
@@ -22,10 +20,9 @@ public:
     static void requestGuildRanking();
     static void requestGuildRankingPage(int page);
 
-    /// Asks for a page of a ranking of players, the raid's and the event's too: its entries, best first, go into
-    /// `list` and its number into `curr_page`, and then `then` runs.
-    static void loadPlayerRanking(std::string page_name, Params params,
-                                  std::vector<std::shared_ptr<BattlePlayer>>& list, int& curr_page, Callback<> then);
+    /// Takes a page of a ranking of players, the raid's and the event's too: its entries, best first, into `list`,
+    /// and its number into `curr_page`.
+    static void takePlayerPage(const Xml& answer, std::vector<std::shared_ptr<BattlePlayer>>& list, int& curr_page);
 
     /// Best first.
     static inline std::vector<std::shared_ptr<BattlePlayer>> list;
@@ -37,6 +34,8 @@ public:
     static inline Updater updater;
 
 private:
+    static void rankingPopupLoaded(const Xml& answer);
+    static void rankingLoaded(const Xml& answer);
     static void guildRankingLoaded(const Xml& answer);
 };
 

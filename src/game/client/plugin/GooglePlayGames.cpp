@@ -5,7 +5,6 @@
 
 #include "game/common/InterDevice.h"
 #include "platform/base/Trace.h"
-#include "platform/data/Json.h"
 #include "platform/services/GamesService.h"
 #include "quernkit/log/Logger.h"
 

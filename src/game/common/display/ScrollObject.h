@@ -32,6 +32,7 @@ public:
 
     void gotoTop();
     void gotoPos(double to_y, bool immediate = false);
+    void gotoBottom(bool immediate = false) { gotoPos(no_scroll ? 0 : min_mc_y, immediate); }
 
     Rect bounds() const override { return {0, 0, view_width, view_height}; }
 

@@ -42,6 +42,10 @@ void ScrollListManager::drawList(int count) {
     scroll->resize();
 }
 
+Point ScrollListManager::getObjectPoint(int index) const {
+    return scroll->mc.localToStage(cellOf(index));
+}
+
 Point ScrollListManager::cellOf(int index) const {
     const int line = index / list_row_count;
     return {list_x + index % list_row_count * list_item_w, list_y + line * list_item_h};

@@ -25,6 +25,9 @@ public:
     void drawList(int count);
     void clear() { drawList(0); }
 
+    /// The top left corner of an item's cell, on the stage.
+    Point getObjectPoint(int index) const;
+
     ScrollObject* scroll = nullptr;
 
 private:

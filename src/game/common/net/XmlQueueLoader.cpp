@@ -12,6 +12,10 @@ void XmlQueueLoader::addItem(std::string page, AnswerHandler callback, Params pa
     run_->item_list.push_back({std::move(page), std::move(callback), std::move(params)});
 }
 
+void XmlQueueLoader::resetItem() {
+    run_->item_list.clear();
+}
+
 void XmlQueueLoader::startLoading(Callback<> complete_callback, FailureHandler failed) {
     run_->complete_callback = std::move(complete_callback);
     run_->failed = std::move(failed);

@@ -12,6 +12,7 @@ namespace gorvane {
 class XmlQueueLoader {
 public:
     void addItem(std::string page, AnswerHandler callback, Params params = {});
+    void resetItem();
 
     /// Calls `complete_callback` after the last item's callback, or `failed` for the first page that is lost or
     /// refused.

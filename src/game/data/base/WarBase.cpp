@@ -227,6 +227,10 @@ DefenderList WarBase::getBattleList() const {
     return (isOwnSideSrc() ? target_battle_list : src_battle_list).value_or(DefenderList());
 }
 
+DefenderList WarBase::getAllyBattleList() const {
+    return (isOwnSideSrc() ? src_battle_list : target_battle_list).value_or(DefenderList());
+}
+
 void WarBase::chkRemain() {
     if (!hasDefenders()) return;
     src_remain = countStanding(*src_battle_list);
@@ -244,6 +248,10 @@ int WarBase::getAllyRemain() const {
 
 int WarBase::getEnemyRemain() const {
     return totalOf(!isOwnSideSrc());
+}
+
+int WarBase::getAllyRevive() const {
+    return isOwnSideSrc() ? src_revive : target_revive;
 }
 
 int WarBase::getEnemyRevive() const {

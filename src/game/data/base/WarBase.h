@@ -62,12 +62,14 @@ public:
     bool hasDefenders() const { return src_battle_list && target_battle_list; }
     /// The other side's defenders in slot order; empty until they are loaded.
     DefenderList getBattleList() const;
+    DefenderList getAllyBattleList() const;
 
     /// Counts the defenders who have troops; call it before reading the totals.
     void chkRemain();
     /// The defeats that it takes to exhaust the side, a revive counting as a full set of defenders.
     int getAllyRemain() const;
     int getEnemyRemain() const;
+    int getAllyRevive() const;
     int getEnemyRevive() const;
 
     /// Tag and name as HTML, escaped.

@@ -294,6 +294,7 @@ void ResultPage::leaveView() {
     if (state == "levelup" && std::exchange(TempData::settle_levelup, false)) return PageControl::unload(*this);
     if (kind == "raid") return close();
 
+    if (state == "victory" || state == "defeat") TempData::battle_list_selected_id = 0;
     if (state == "victory" || state == "defeat" || state == "resurrection") {
         TempData::battle_revive_view = false;
         TempData::battle_revive.clear();

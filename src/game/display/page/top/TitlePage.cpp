@@ -9,7 +9,6 @@
 #include "game/display/popup/AgreePopup.h"
 #include "game/logic/GameServer.h"
 #include "game/logic/MarketLogic.h"
-#include "platform/data/Json.h"
 
 namespace gorvane {
 namespace {
