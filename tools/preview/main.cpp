@@ -34,8 +34,9 @@ std::vector<ClipPtr> clipsOf(const std::string& argument) {
 void preview(const std::string& file, const std::vector<std::string>& arguments) {
     L::setL("en", STRING_TABLE);
     GameMain::loadArt();
-    for (const char* library : {"Effect", "Port", "Standin"})
+    for (const char* library : {"Effect", "Port", "Standin"}) {
         ClipLibrary::load(applicationPath(cat("resource/", library, ".lib")));
+    }
 
     const auto sheet = std::make_shared<Container>();
     Point pen{GAP, GAP};

@@ -25,6 +25,8 @@ public:
 
     Rect caretAt(std::size_t byte) const;
     std::size_t byteAt(Point point) const;
+    /// The top of the first line that begins at or below y; the bottom of the last line when none does.
+    double lineTopFrom(double y) const;
 
 private:
     struct Layout;

@@ -18,7 +18,8 @@ public:
 
 private:
     struct Entry {
-        Row rival;  ///< false for the player
+        /// False for the player.
+        Row rival;
         int score;
     };
 

@@ -30,7 +30,8 @@ Host rivalHost(const Row& rival);
 
 struct Outcome {
     bool won = false;
-    int damage = 0;  ///< troops that the enemy lost
+    /// Troops that the enemy lost.
+    int damage = 0;
 };
 
 /// Fights the player against an enemy and writes all that the playback reads. Refuses a player without an army.

@@ -68,8 +68,10 @@ public:
 
     const Site& site;
     const Received& request;
-    const double now;  ///< epoch seconds
-    std::string root;  ///< "http://HOST/", from the request's Host
+    /// Epoch seconds.
+    const double now;
+    /// "http://HOST/", from the request's Host.
+    std::string root;
     State state;
     Player& player = state.player;
     Town& town = state.town;
@@ -86,7 +88,8 @@ private:
 
 public:
     const Xml answer{document_.append_child("result")};
-    std::set<int> advanced_quests;  ///< written into the answer when the page is done
+    /// Written into the answer when the page is done.
+    std::set<int> advanced_quests;
 };
 
 }  // namespace standin

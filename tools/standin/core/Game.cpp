@@ -119,8 +119,9 @@ void Game::keep(State state) {
     if (!options_.data_dir.empty()) {
         if (std::string text = dumped(toJson(state), 1); text != written_) {
             const fs::path file = stateFile(options_), draft = file.string() + ".new";
-            if (!(std::ofstream(draft) << text << std::flush))
+            if (!(std::ofstream(draft) << text << std::flush)) {
                 throw std::runtime_error("cannot write " + draft.string());
+            }
             fs::rename(draft, file);
             written_ = std::move(text);
         }

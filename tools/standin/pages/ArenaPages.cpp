@@ -20,7 +20,8 @@ struct Arena {
     double opened_at = 0;
     int state = OUTSIDE, win = 0, lose = 0;
     int entered_season = 0;
-    std::vector<int> offered;  ///< rival ids
+    /// Rival ids.
+    std::vector<int> offered;
 
     STANDIN_SAVED(Arena, season, opened_at, state, win, lose, entered_season, offered)
 };

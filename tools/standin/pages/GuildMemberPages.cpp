@@ -59,7 +59,7 @@ void regrade(Context& ctx, Member& mate, GuildGrade grade) {
     writePlayer(ctx);
 }
 
-// Straight to staff: the member card would announce a newcomer's step to member as a demotion.
+/// Straight to staff: the member card would announce a newcomer's step to member as a demotion.
 void promote(Context& ctx) {
     Member& mate = subordinate(ctx, STAFF);
     require(mate.grade > STAFF, "no_more_upgrade");

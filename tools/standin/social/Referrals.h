@@ -11,7 +11,8 @@ struct Referrals {
     std::string referrer;
     int count = 0;
     std::set<std::string> claimed;
-    std::string first_cash = "000000";  ///< by product id - 1: '1' once bought; travels in the same element
+    /// By product id - 1: '1' once bought; travels in the same element.
+    std::string first_cash = "000000";
 
     STANDIN_SAVED(Referrals, referrer, count, claimed, first_cash)
 };
