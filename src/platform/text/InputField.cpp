@@ -1,6 +1,10 @@
 #include "platform/text/InputField.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/base/Strings.h"
 #include "platform/render/ShapeDrawing.h"

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "platform/render/Drawing.h"
 #include "platform/text/RichText.h"
 #include "platform/text/TextStyle.h"
