@@ -1,5 +1,6 @@
 #include "game/common/data/RemainTimer.h"
 #include "platform/base/Random.h"
+#include "quernkit/localization/L.h"
 #include "quernkit/log/Logger.h"
 #include "quernkit/misc/TouchTimer.h"
 #include "quernkit/misc/Uid.h"
@@ -22,6 +23,25 @@ TEST_F(ClientLibrary, FormatsAmounts) {
     const std::pair<double, const char*> tenths[] = {{0, "0.0"},         {7, "7.0"},          {12.35, "12.3"},
                                                      {2.2999999, "2.3"}, {114.9995, "115.0"}, {1234.5, "1,234.5"}};
     for (const auto& [value, text] : tenths) EXPECT_EQ(Numeric::commaIntPoint(value), text);
+}
+
+TEST(StringTable, SplitsAtTabsAndFillsMarkersInTurn) {
+    const std::string language = L::l;
+    L::setL("xx",
+            "A.B.EMPTY \tA.B.LINES one`rtwo`rthree\tA.B.ARGS $1 and $1, $2\tA.B.NESTED $1 $3\t"
+            "no_blank_here\tA.B.TWICE first\tA.B.TWICE second\tA.B.END ends\n");
+    EXPECT_EQ(L::g("A.B.EMPTY"), "");
+    EXPECT_EQ(L::g("A.B.LINES"), "one\ntwo\nthree");
+    EXPECT_EQ(L::g("A.B.ARGS", "x"), "x and $1, $2");
+    EXPECT_EQ(L::g("A.B.ARGS", "x", 2, "ignored"), "x and $1, 2");
+    EXPECT_EQ(L::g("A.B.NESTED", "$2", "y", "z"), "y z") << "a marker brought in by an argument is filled too";
+    EXPECT_EQ(L::g(""), "no_blank_here");
+    EXPECT_EQ(L::g("A.B.TWICE"), "second");
+    EXPECT_EQ(L::g("A.B.END"), "ends\n");
+
+    L::l = "zz";
+    EXPECT_EQ(L::g("A.B.LINES"), "") << "a language without a table has no texts";
+    L::l = language;
 }
 
 TEST_F(ClientLibrary, DiceReachBothEndsAndNoFurther) {

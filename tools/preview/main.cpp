@@ -1,7 +1,12 @@
 // Draws clips side by side into a PNG, for whoever is painting them.
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "game/GameMain.h"
 #include "game/main/StringTable.h"

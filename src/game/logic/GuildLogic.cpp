@@ -1,6 +1,7 @@
 #include "game/logic/GuildLogic.h"
 
 #include <set>
+#include <string_view>
 
 #include "game/common/net/Comm.h"
 #include "game/control/PageControl.h"

@@ -26,7 +26,8 @@ CashItemBasePtr curr_iap;
 bool waiting_for_store = false;
 
 Callback<bool> naver_login_callback;
-int last_login_check = -1;
+/// When the last portal registration was sent, in milliseconds.
+double last_login_check = -1e300;
 
 bool hasNoStore() {
     return GameData::prop.provider == "web" || GameData::prop.provider == "dev";
@@ -108,8 +109,10 @@ void MarketLogic::callErrorPopup(const std::string& /*code*/, const std::string&
 void MarketLogic::naverLogin(const std::string& json, Callback<bool> callback) {
     naver_uid = Json::parse(json).member("memberNo").text();
     naver_login_callback = std::move(callback);
-    const int now = DateTime::getTimeSec();
-    if (std::exchange(last_login_check, now) == now) return;
+    constexpr double RESEND_GAP_MS = 1000;
+    const double now = DateTime::getTime();
+    if (now - last_login_check < RESEND_GAP_MS) return;
+    last_login_check = now;
 
     Comm::action(
         "auth/registerAfreeca", [] { naver_login_callback(true); },

@@ -1,6 +1,10 @@
 #include "platform/text/InputField.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/base/Strings.h"
 #include "platform/render/ShapeDrawing.h"
@@ -112,7 +116,9 @@ InputField::View InputField::view() const {
     const double last_x = std::max(0.0, box.w - CARET_WIDTH);
     if (lines) {
         // Wrapped text never scrolls sideways: a caret after the blank that ends a line stays at the edge.
-        now.offset.y = std::min(0.0, box.h - caret.bottom());
+        // Scrolled down, it starts at a whole line, so that no half line shows above the caret's.
+        const double hidden = caret.bottom() - box.h;
+        if (hidden > 0) now.offset.y = -std::min(now.drawing->lineTopFrom(hidden), caret.y);
         now.caret = {std::min(caret.x, last_x), caret.y + now.offset.y, CARET_WIDTH, caret.h};
     } else {
         now.offset.x = std::clamp(now.offset.x, -caret.x, last_x - caret.x);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -8,10 +9,12 @@
 #include "game/data/GameData.h"
 #include "game/data/Player.h"
 #include "game/logic/GameServer.h"
+#include "game/logic/MarketLogic.h"
 #include "platform/services/Desktop.h"
 #include "platform/services/Services.h"
 #include "platform/storage/KeyValueStore.h"
 #include "quernkit/localization/L.h"
+#include "quernkit/utils/DateTime.h"
 #include "support/Game.h"
 
 namespace gorvane {
@@ -239,6 +242,30 @@ TEST(KoreanLogin, AFailedPortalLoginLeavesTheButtonsAndAGuestGoesStraightIn) {
 
     game.press("btn_guest");
     EXPECT_EQ(game.countSent("auth/UserLogin"), 1);
+}
+
+TEST(KoreanLogin, ThePortalRegistrationGoesOutAtMostOnceASecond) {
+    Game game(PORTAL);
+    agreeToBoth(game);
+    game.expect("btn_naver");
+    int answered = 0;
+    const auto registerPortal = [&] {
+        game.run([&] { MarketLogic::naverLogin(R"({"memberNo":"7"})", [&](bool) { ++answered; }); });
+    };
+    // Just before the clock turns a second, so that a gate on whole seconds would let the next one through.
+    while (std::fmod(DateTime::getTime(), 1000) < 900) game.frames(1);
+    const double first = DateTime::getTime();
+    registerPortal();
+    while (DateTime::getTime() < first + 200) game.frames(1);
+    ASSERT_LT(DateTime::getTime(), first + 1000);
+    registerPortal();
+    EXPECT_EQ(game.countSent("auth/registerAfreeca"), 1);
+
+    while (DateTime::getTime() < first + 1000) game.frames(1);
+    registerPortal();
+    EXPECT_EQ(game.countSent("auth/registerAfreeca"), 2);
+    EXPECT_EQ(MarketLogic::naver_uid, "7");
+    EXPECT_EQ(answered, 2);
 }
 
 TEST(KoreanLogin, AValidTokenNeedsNoButton) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "standin/battle/Battle.h"
 #include "standin/core/Context.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "standin/core/Context.h"
 
 namespace standin {

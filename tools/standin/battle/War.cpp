@@ -1,6 +1,8 @@
 #include "standin/battle/War.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "standin/battle/Fight.h"
 #include "standin/social/Guilds.h"

@@ -1,9 +1,14 @@
 #include "standin/core/Game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "standin/core/Context.h"
 #include "standin/core/Quests.h"

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "standin/battle/Fight.h"
 #include "standin/battle/Rivals.h"

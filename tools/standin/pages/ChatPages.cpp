@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "standin/pages/Page.h"
 #include "standin/social/Guilds.h"
 

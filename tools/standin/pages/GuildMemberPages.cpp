@@ -1,3 +1,5 @@
+#include <string>
+
 #include "standin/battle/Rivals.h"
 #include "standin/pages/Page.h"
 #include "standin/social/Guilds.h"

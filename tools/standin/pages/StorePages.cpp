@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "standin/pages/Page.h"
 #include "standin/social/Referrals.h"
 #include "standin/social/Store.h"

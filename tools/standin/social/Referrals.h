@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "standin/core/Context.h"
 
 namespace standin {
