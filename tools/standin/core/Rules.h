@@ -13,6 +13,8 @@ enum class Stock { GOLD, MANA, MEDAL, CASH, AP, BP };
 void spend(Context& ctx, Stock stock, int amount);
 void gain(Context& ctx, Stock stock, int amount);
 void spendCubes(Context& ctx, int tier, int amount);
+/// Takes an amount from any count that the player owns, refusing with `shortage` when there is too little.
+void spendFrom(int& owned, int amount, const char* shortage);
 /// The owned amount of a shop item, to read or change.
 int& itemAmount(Context& ctx, int item_id);
 void spendItem(Context& ctx, int item_id, int amount = 1);
@@ -45,7 +47,7 @@ int mineYield(const Town& town);
 /// What researching a level costs, and its seconds before the lab's speed.
 int researchMana(int level);
 int researchTime(int level);
-/// Troops an army at a research level.
+/// The troops of an army at a research level.
 int troopsAtLevel(int level);
 /// Troops in the player's army of that troop id, with the patron's bonus.
 int troopAmount(const State& state, int unit);

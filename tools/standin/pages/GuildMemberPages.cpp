@@ -23,8 +23,8 @@ void requestTrade(Context& ctx) {
     Member& mate = guildMate(ctx, ctx.integer("recv_player_id"));
     Guilds& guilds = ctx.section<Guilds>();
     require(mate.asked_until <= ctx.now, "already_req_trade");
-    require(guilds.trade_point > 0, "not_enough_trade_point");
-    if (guilds.trade_point-- == MAX_TRADE_POINTS) guilds.trade_at = ctx.now;
+    if (guilds.trade_point == MAX_TRADE_POINTS) guilds.trade_at = ctx.now;
+    spendFrom(guilds.trade_point, 1, "not_enough_trade_point");
     mate.asked_until = ctx.now + TRADE_SECONDS;
     gain(ctx, Stock::GOLD, TRADE_GOLD_A_LEVEL * ctx.player.level);
     progress(ctx, "GuildReqTrade");

@@ -35,10 +35,9 @@ void pay(Context& ctx, const Row& offer) {
     require(type == RUNES_KEY_OR_BONUS ? payment >= RUNES && payment <= BONUS : payment == PRICE, "invalid_type");
     int& points = ctx.player.gacha_point;
     if (payment == BONUS) {
-        require(points >= BONUS_POINTS, "not_enough_bonus");
-        points -= BONUS_POINTS;
+        spendFrom(points, BONUS_POINTS, "not_enough_bonus");
     } else if (payment == KEY) {
-        require(itemAmount(ctx, GOLDEN_KEY)-- > 0, "not_enough_ticket");
+        spendFrom(itemAmount(ctx, GOLDEN_KEY), 1, "not_enough_ticket");
         writeItem(ctx, ctx.answer, GOLDEN_KEY);
     } else {
         spend(ctx, type == MEDALS ? Stock::MEDAL : Stock::CASH, offer.integer("cost"));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "standin/pages/Page.h"
@@ -41,14 +42,21 @@ void cancelBuilding(Context& ctx) {
     writePlayer(ctx);
 }
 
-void completeBuilding(Context& ctx) {
-    Town& town = ctx.town;
-    require(town.build_id != 0, "not_in_build");
-    require(ctx.now + GRACE >= town.build_end, "already_in_build");
-    ++town.build.at(std::exchange(town.build_id, 0) - 1);
-    progress(ctx, "BuildComp");
+/// Raises the level that the work under way was for, once its time is up.
+template <size_t N>
+void completeWork(Context& ctx, int& work_id, double end, std::array<int, N>& levels, const char* idle,
+                  const char* busy, const char* quest_code) {
+    require(work_id != 0, idle);
+    require(ctx.now + GRACE >= end, busy);
+    ++levels.at(std::exchange(work_id, 0) - 1);
+    progress(ctx, quest_code);
     writeTownEffect(ctx);
     writePlayer(ctx);
+}
+
+void completeBuilding(Context& ctx) {
+    Town& town = ctx.town;
+    completeWork(ctx, town.build_id, town.build_end, town.build, "not_in_build", "already_in_build", "BuildComp");
 }
 
 void startResearch(Context& ctx) {
@@ -74,12 +82,8 @@ void cancelResearch(Context& ctx) {
 
 void completeResearch(Context& ctx) {
     Town& town = ctx.town;
-    require(town.research_id != 0, "not_in_research");
-    require(ctx.now + GRACE >= town.research_end, "already_in_research");
-    ++town.research.at(std::exchange(town.research_id, 0) - 1);
-    progress(ctx, "ResearchComp");
-    writeTownEffect(ctx);
-    writePlayer(ctx);
+    completeWork(ctx, town.research_id, town.research_end, town.research, "not_in_research", "already_in_research",
+                 "ResearchComp");
 }
 
 void collectGold(Context& ctx) {
