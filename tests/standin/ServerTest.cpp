@@ -18,13 +18,15 @@ TEST(StandinServer, ReportsUnknownPagesAndParameters) {
     httplib::Client http(server.url().substr(0, server.url().size() - 1));
     EXPECT_EQ(http.Get("/game/town/doNothing")->status, 404);
     EXPECT_EQ(http.Get("/game/auth/DeviceLogin?colour=red")->status, 400);
-    EXPECT_EQ(server.errors().size(), 2u);
+    // A quest hint only goes to a page that counts quest actions.
+    EXPECT_EQ(http.Get("/game/auth/DeviceLogin?quest=3")->status, 400);
+    EXPECT_EQ(server.errors().size(), 3u);
 }
 
 TEST(StandinServer, RecordsRepeatedAndEncodedParameters) {
     Visitor visitor("new");
-    visitor.get("auth/doChkName?name=%EC%98%81%EC%9B%85&quest=7&quest=7&654321");
-    const Received request = visitor.server.received("auth/doChkName").at(0);
+    visitor.get("guild/doGuildCreate?name=%EC%98%81%EC%9B%85&quest=7&quest=7&654321");
+    const Received request = visitor.server.received("guild/doGuildCreate").at(0);
     EXPECT_EQ(request.param("name"), "영웅");
     EXPECT_EQ(request.all("quest"), (std::vector<std::string>{"7", "7"}));
     EXPECT_EQ(request.params.size(), 3u);

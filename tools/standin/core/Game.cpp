@@ -56,7 +56,7 @@ Response Game::serve(const Received& request, const std::string& host, const std
 
 Response Game::servePage(const Site::Page& page, Context& ctx, const std::string& cookies) {
     for (const auto& [name, value] : ctx.request.params) {
-        if (name != "quest" && std::ranges::find(page.params, name) == page.params.end()) {
+        if (std::ranges::find(page.params, name) == page.params.end()) {
             return fail(400, ctx.request.page + ": unknown parameter " + name);
         }
     }

@@ -196,10 +196,10 @@ void addBattlePages(Site& site) {
     site.page("battle/BattleList", {"flag"}, battleList);
     site.page("battle/doRefreshList", {"ap"}, refreshList);
     site.page("battle/RevengeList", {"page"}, revengeList);
-    site.page("battle/doBattle", {"target", "aid_player"}, battle);
-    site.page("battle/doCounter", {"target", "counter_id", "aid_player", "page"}, counter);
-    site.page("battle/doRevenge", {"target", "revenge_id", "aid_player", "page"}, revenge);
-    site.page("battle/doNpcBattle", {"target"}, npcBattle);
+    site.page("battle/doBattle", {"target", "aid_player", "quest"}, battle);
+    site.page("battle/doCounter", {"target", "counter_id", "aid_player", "page", "quest"}, counter);
+    site.page("battle/doRevenge", {"target", "revenge_id", "aid_player", "page", "quest"}, revenge);
+    site.page("battle/doNpcBattle", {"target", "quest"}, npcBattle);
 }
 
 }  // namespace standin

@@ -153,7 +153,7 @@ void addDungeonPages(Site& site) {
     });
     site.openPage("model/DungeonModelList", {}, [](Context& ctx) { writeStages(ctx, "stage", labyrinthStage); });
     site.openPage("model/DungeonEventModel", {}, [](Context& ctx) { writeStages(ctx, "event_stage", eventStage); });
-    site.page("dungeon/doBattle", {"level"}, labyrinthBattle);
+    site.page("dungeon/doBattle", {"level", "quest"}, labyrinthBattle);
     site.page("event/EventInfo", {"event_id"}, eventInfo);
     site.page("event/RankList", {"page", "event_id"}, [](Context& ctx) { scoreboard(ctx).writePage(ctx); });
     site.page("event/doBattle", {"level", "event_id"}, eventBattle);

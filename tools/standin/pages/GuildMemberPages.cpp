@@ -118,8 +118,8 @@ void modify(Context& ctx) {
 
 void addGuildMemberPages(Site& site) {
     site.on_request.push_back(recoverTradePoints);
-    site.page("guild/doGuildReqTrade", {"recv_player_id"}, requestTrade);
-    site.page("guild/doGuildAckTrade", {"send_player_id"}, acceptTrade);
+    site.page("guild/doGuildReqTrade", {"recv_player_id", "quest"}, requestTrade);
+    site.page("guild/doGuildAckTrade", {"send_player_id", "quest"}, acceptTrade);
     site.page("guild/doGuildUpgrade", {"member_id"}, promote);
     site.page("guild/doGuildDowngrade", {"member_id"}, demote);
     site.page("guild/doGuildExile", {"member_id"}, exile);

@@ -75,8 +75,8 @@ void summonEquip(Context& ctx) {
 void addSummonPages(Site& site) {
     site.on_seed.push_back([](Context& ctx, bool veteran) { ctx.player.gacha_point = veteran ? 3 : 0; });
     site.page("cash/GambleList", {}, offerList);
-    site.page("cash/doGacha", {"gacha_id", "type"}, summonHeroes);
-    site.page("cash/doEquipGacha", {"gacha_id", "type"}, summonEquip);
+    site.page("cash/doGacha", {"gacha_id", "type", "quest"}, summonHeroes);
+    site.page("cash/doEquipGacha", {"gacha_id", "type", "quest"}, summonEquip);
 }
 
 }  // namespace standin

@@ -153,16 +153,16 @@ void tradeCubes(Context& ctx) {
 }  // namespace
 
 void addTownPages(Site& site) {
-    site.page("town/doBuild", {"build_idx"}, startBuilding);
+    site.page("town/doBuild", {"build_idx", "quest"}, startBuilding);
     site.page("town/doBuildCancel", {}, cancelBuilding);
-    site.page("town/doBuildComp", {}, completeBuilding);
-    site.page("town/doResearch", {"research_id"}, startResearch);
+    site.page("town/doBuildComp", {"quest"}, completeBuilding);
+    site.page("town/doResearch", {"research_id", "quest"}, startResearch);
     site.page("town/doResearchCancel", {}, cancelResearch);
-    site.page("town/doResearchComp", {}, completeResearch);
-    site.page("town/doCollectGold", {}, collectGold);
-    site.page("town/doCollectMana", {}, collectMana);
-    site.page("town/doSettle", {}, settle);
-    site.page("town/doDeploy", {"hero_id", "idx"}, deploy);
+    site.page("town/doResearchComp", {"quest"}, completeResearch);
+    site.page("town/doCollectGold", {"quest"}, collectGold);
+    site.page("town/doCollectMana", {"quest"}, collectMana);
+    site.page("town/doSettle", {"quest"}, settle);
+    site.page("town/doDeploy", {"hero_id", "idx", "quest"}, deploy);
     site.page("town/doSetSupport", {"idx"}, setSupport);
     site.page("town/doTradeCube", {"grade"}, tradeCubes);
 }
