@@ -9,8 +9,14 @@ namespace {
 TEST(StandinServer, KnowsThePlayerOnlyByTheCookie) {
     Visitor visitor;
     EXPECT_EQ(visitor.refusal("player/Data?123456"), "");
-    visitor.http.set_default_headers({});
-    EXPECT_EQ(visitor.refusal("player/Data"), "invalid_login");
+    const std::string cookie = visitor.http.Get("/game/auth/DeviceLogin")->get_header_value("Set-Cookie");
+    const std::string pair = cookie.substr(0, cookie.find(';'));
+    visitor.http.set_default_headers({{"Cookie", "theme=dark; " + pair}});
+    EXPECT_EQ(visitor.refusal("player/Data"), "");
+    for (const std::string& other : {std::string(), pair + "7", "x" + pair}) {
+        visitor.http.set_default_headers({{"Cookie", other}});
+        EXPECT_EQ(visitor.refusal("player/Data"), "invalid_login") << other;
+    }
 }
 
 TEST(StandinServer, ReportsUnknownPagesAndParameters) {
