@@ -5,7 +5,7 @@
 namespace standin {
 namespace {
 
-/// Past the highest player level with the patron's bonus on top, the most that research can reach.
+/// More than research can reach: the highest player level with the patron's bonus on top.
 constexpr int RESEARCH_LEVELS = 105;
 
 void buildings(Context& ctx) {
