@@ -197,6 +197,12 @@ Hero& ownedHero(Context& ctx, int id) {
     return byId(ctx.state.heroes, id, "invalid_hero");
 }
 
+Hero& ownedFighter(Context& ctx, int id) {
+    Hero& hero = ownedHero(ctx, id);
+    require(!hero.model().has("type"), "invalid_hero");
+    return hero;
+}
+
 Hero* deployedHero(Context& ctx, int slot) {
     const auto found = std::ranges::find(ctx.state.heroes, ctx.player.deploy.at(slot - 1), &Hero::id);
     return found == ctx.state.heroes.end() ? nullptr : &*found;
@@ -208,14 +214,18 @@ void removeHero(Context& ctx, int id) {
     std::ranges::replace(ctx.player.deploy, id, 0);
 }
 
-int randomHeroModel(Context& ctx, int grade, int god) {
+std::vector<int> fighterModels(int grade, int god) {
     std::vector<int> ids;
     for (const Row& row : World::rows("hero")) {
         if (!row.has("type") && row.integer("grade") == grade && (god == 0 || row.integer("god") == god)) {
             ids.push_back(row.id());
         }
     }
-    return ctx.pick(ids);
+    return ids;
+}
+
+int randomHeroModel(Context& ctx, int grade, int god) {
+    return ctx.pick(fighterModels(grade, god));
 }
 
 int heroMaxLevel(const Hero& hero) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "standin/core/Context.h"
 
 /// The arithmetic of the game that more than one page group needs.
@@ -69,11 +71,15 @@ Hero makeHero(int model_id, int level = 1);
 Hero& addHero(Context& ctx, int model_id, int level = 1);
 /// Refuses with "invalid_hero" when the player has no such hero.
 Hero& ownedHero(Context& ctx, int id);
+/// The same, and refuses a material hero, which cannot fight, in the same way.
+Hero& ownedFighter(Context& ctx, int id);
 /// The hero in army slot 1 to 4, or null.
 Hero* deployedHero(Context& ctx, int slot);
 /// Takes the equipment it wears along.
 void removeHero(Context& ctx, int id);
-/// A random fighter (no material) of a grade; of any god when `god` is 0.
+/// The models of the fighters (no material) of a grade, in the world's order; of any god when `god` is 0.
+std::vector<int> fighterModels(int grade, int god = 0);
+/// One of them at random.
 int randomHeroModel(Context& ctx, int grade, int god = 0);
 int heroMaxLevel(const Hero& hero);
 /// The total experience at which a hero level begins.

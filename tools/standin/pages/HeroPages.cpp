@@ -19,9 +19,7 @@ int cubeTier(const Hero& hero) {
 }
 
 Hero& askedFighter(Context& ctx) {
-    Hero& hero = ownedHero(ctx, ctx.integer("hero_id"));
-    require(!hero.model().has("type"), "invalid_hero");
-    return hero;
+    return ownedFighter(ctx, ctx.integer("hero_id"));
 }
 
 /// Turns the heroes of `hero_id` into cubes, and lists them under `gone`.

@@ -120,8 +120,7 @@ int askedSlot(Context& ctx) {
 
 /// A hero who stands in another slot changes places with this slot's.
 void deploy(Context& ctx) {
-    const Hero& hero = ownedHero(ctx, ctx.integer("hero_id"));
-    require(!hero.model().has("type"), "invalid_hero");
+    const Hero& hero = ownedFighter(ctx, ctx.integer("hero_id"));
     Player& player = ctx.player;
     int& place = player.deploy[askedSlot(ctx) - 1];
     std::ranges::replace(player.deploy, hero.id, int{place});
