@@ -26,7 +26,9 @@ TEST(StandinServer, ReportsUnknownPagesAndParameters) {
     EXPECT_EQ(http.Get("/game/auth/DeviceLogin?colour=red")->status, 400);
     // A quest hint only goes to a page that counts quest actions.
     EXPECT_EQ(http.Get("/game/auth/DeviceLogin?quest=3")->status, 400);
-    EXPECT_EQ(server.errors().size(), 3u);
+    // Nor are there addresses to hand out without the request's Host.
+    EXPECT_EQ(http.Get("/server_list.xml", {{"Host", ""}})->status, 400);
+    EXPECT_EQ(server.errors().size(), 4u);
 }
 
 TEST(StandinServer, RecordsRepeatedAndEncodedParameters) {

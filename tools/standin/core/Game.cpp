@@ -52,6 +52,8 @@ Game::Game(Options options)
 }
 
 Response Game::serve(const Received& request, const std::string& host, const std::string& cookies) {
+    // Every address that an answer hands out is built from it.
+    if (host.empty()) return fail(400, request.page + ": no Host");
     try {
         Context ctx(site_, request, state_, now(), random_);
         ctx.root = "http://" + host + "/";
