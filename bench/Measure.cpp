@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -28,8 +29,9 @@ double frameCopyMs(const Renderer& renderer) {
     const auto pixels = renderer.pixels();
     std::vector<std::uint32_t> copy(pixels.size());
     std::vector<double> samples(200);
-    for (double& sample : samples)
+    for (double& sample : samples) {
         sample = millisecondsOf([&] { std::memcpy(copy.data(), pixels.data(), pixels.size_bytes()); });
+    }
     return percentile(samples, 0.5);
 }
 

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "Measure.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/render/Renderer.h"

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "Measure.h"
 #include "drive/Driver.h"
@@ -149,8 +151,9 @@ private:
         Stage::press({300, 1000});
         for (double y = 990; y > -1000; y -= 10) frames.push_back(timed([y] { Stage::move({300, y}); }));
         Stage::release({300, -1000});
-        if (!driver_->sees("HeroPage/row10"))
+        if (!driver_->sees("HeroPage/row10")) {
             throw std::runtime_error("The roster was not dragged: " + driver_->dump());
+        }
         return percentile(frames, 0.5);
     }
 

@@ -1,6 +1,7 @@
 // Prints what drawing costs, as a Markdown table. A "copy" is the time of copying one frame, measured in the same run.
 
 #include <iostream>
+#include <string_view>
 
 #include "Measure.h"
 #include "platform/base/Trace.h"

@@ -1,6 +1,9 @@
 #include "ane/VarnholtAne.h"
 
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/base/Trace.h"
 #include "platform/data/Json.h"

@@ -2,7 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "ane/event/BillingEvent.h"
 #include "ane/event/FriendEvent.h"

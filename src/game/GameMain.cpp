@@ -1,6 +1,8 @@
 #include "game/GameMain.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "game/common/InterDevice.h"
 #include "game/control/EffectControl.h"

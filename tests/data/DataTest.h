@@ -8,6 +8,7 @@
 #include "game/main/StringTable.h"
 #include "platform/loop/Loop.h"
 #include "quernkit/localization/L.h"
+#include "support/Column.h"
 
 namespace gorvane {
 
@@ -43,13 +44,6 @@ inline Xml answerOf(std::string_view row, const std::vector<std::string>& rows) 
 
 inline void setTunables(const std::vector<std::string>& rows) {
     Value::init(answerOf("v", rows));
-}
-
-template <class Records, class Field>
-std::vector<int> column(const Records& records, Field field) {
-    std::vector<int> values;
-    for (const auto& record : records) values.push_back((*record).*field);
-    return values;
 }
 
 /// The English texts and a few rows of each reference table.

@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
 #include "platform/text/RichText.h"
+#include "platform/text/TextDrawing.h"
 #include "platform/tween/Tween.h"
 
 namespace gorvane {
@@ -207,6 +208,16 @@ TEST(Text, ShrinksToFitBeforeItIsCut) {
     EXPECT_TRUE(field.clipped());
     field.setStyle({.size = 30, .wrap = true, .grow = true});
     EXPECT_GT(field.height(), 100);
+}
+
+TEST(Text, FindsTheTopOfTheNextLine) {
+    const auto text = TextDrawing::make(RichText{"one two three"}, {.size = 30, .wrap = true}, {60, 0});
+    const double second = text->lineTopFrom(1);
+    EXPECT_GE(second, 30);
+    EXPECT_EQ(text->lineTopFrom(0), 0);
+    EXPECT_EQ(text->lineTopFrom(second), second);
+    EXPECT_GE(text->lineTopFrom(second + 1), second + 30);
+    EXPECT_EQ(text->lineTopFrom(1000), text->extent().bottom());
 }
 
 TEST(Input, EditsByCharacterWithinItsLimit) {

@@ -3,6 +3,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
+#include "robust/Secrets.h"
 #include "support/Game.h"
 
 namespace gorvane {
@@ -16,7 +17,7 @@ int fromEnvironment(const char* name, int otherwise) {
 class RandomPlay : public testing::TestWithParam<std::tuple<std::string, std::string>> {};
 
 /// GORVANE_MONKEY_ACTIONS and GORVANE_MONKEY_SEED make a longer or another run.
-TEST_P(RandomPlay, NeverFaultsOrLeavesTheLoadingWindowUp) {
+TEST_P(RandomPlay, NeverFaultsOrLeavesTheLoadingWindowUpOrLogsASecret) {
     constexpr int ACTIONS_BETWEEN_DRAWINGS = 50;
     const auto& [account, lang] = GetParam();
     Game game({.account = account, .lang = lang});
@@ -31,6 +32,8 @@ TEST_P(RandomPlay, NeverFaultsOrLeavesTheLoadingWindowUp) {
         for (const std::string& page : game.pages()) seen.insert(page);
     }
     EXPECT_TRUE(seen.contains("FramePage")) << "random play must get past the first screens";
+    // The same few words are typed everywhere, so a password may well also be a name.
+    EXPECT_EQ(secretInTheLog(game, false), std::nullopt);
     RecordProperty("pages", join({seen.begin(), seen.end()}, " "));
 }
 

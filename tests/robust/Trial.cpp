@@ -18,11 +18,10 @@
 #include "platform/base/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
+#include "robust/Secrets.h"
 
 namespace gorvane {
 namespace {
-
-constexpr const char* SECRET_PARAMS[] = {"password", "uid1", "uid2", "token", "user_data", "data", "extra_data"};
 
 /// Those that need nothing selected.
 constexpr const char* PAGE_KEYS[] = {"hero",  "equip", "gacha",      "battle_main", "battle_map", "guildwar_main",
@@ -58,21 +57,6 @@ void befall(standin::Reply& reply, Mishap mishap, const std::string& real_answer
         case Mishap::http_500: reply = {500, real_answer}; break;
         case Mishap::dropped: reply.drop = true; break;
     }
-}
-
-/// Everything secret that has crossed the wire, in every form in which a log line might hold it.
-std::set<std::string> secrets(Game& game) {
-    std::set<std::string> found{"password>1234"};  // the veteran's guild has this password
-    for (const standin::Received& request : game.server().received()) {
-        for (const char* name : SECRET_PARAMS) {
-            const std::string value = request.param(name);
-            // A short one is told from other digits by what stands around it.
-            if (value.size() > 8) found.insert({value, percentEncode(value)});
-            if (value.size() > 3) found.insert({cat(">", value, "<"), cat(name, "=", value)});
-        }
-        if (request.page == "cash/doPurchase") found.insert("purchaseToken");
-    }
-    return found;
 }
 
 }  // namespace
@@ -152,10 +136,8 @@ void Trial::checkSound() {
 }
 
 void Trial::checkLog() {
-    const std::string log = join(Game::log(), "\n");
-    for (const std::string& secret : secrets(game_)) {
-        require(log.find(secret) == std::string::npos, "the log holds ", secret);
-    }
+    const std::optional<std::string> secret = secretInTheLog(game_, true);
+    require(!secret, "the log holds ", secret.value_or(""));
 }
 
 bool Trial::runIsEnding() const {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "game/control/PageControl.h"
 #include "game/control/PopupControl.h"
@@ -111,8 +114,9 @@ void Driver::runUntil(const std::function<bool()>& done, std::string_view what, 
 
 std::vector<Sight> Driver::find(std::string_view target) const {
     std::vector<Sight> sights = Sight::all();
-    if (target.size() > 2 && target.starts_with('"'))
+    if (target.size() > 2 && target.starts_with('"')) {
         return withText(std::move(sights), target.substr(1, target.size() - 2));
+    }
     std::erase_if(sights, [target](const Sight& sight) { return !sight.matches(target); });
     return sights;
 }
@@ -120,8 +124,8 @@ std::vector<Sight> Driver::find(std::string_view target) const {
 std::string Driver::textOf(std::string_view target) const {
     const std::vector<Sight> found = find(target);
     if (found.empty()) throw std::runtime_error(cat(target, " is not visible"));
-    const auto screenOf = [](const Sight& sight) { return split(sight.path, '/').front(); };
-    return std::ranges::find(found, screenOf(found.back()), screenOf)->text;
+    const auto screen_of = [](const Sight& sight) { return split(sight.path, '/').front(); };
+    return std::ranges::find(found, screen_of(found.back()), screen_of)->text;
 }
 
 std::vector<std::string> Driver::pages() const {

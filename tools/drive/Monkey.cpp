@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <random>
+#include <stdexcept>
+#include <string_view>
 
 #include "drive/Driver.h"
 #include "game/control/LoadingControl.h"

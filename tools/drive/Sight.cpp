@@ -1,6 +1,8 @@
 #include "drive/Sight.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "platform/clips/Button.h"
 #include "platform/display/Bitmap.h"

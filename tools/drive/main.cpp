@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "drive/Driver.h"
 #include "platform/base/CommandLine.h"
@@ -46,8 +48,9 @@ std::string run(Driver& driver, const std::string& command, const std::string& r
         const std::size_t blank = rest.rfind(' ');
         const std::vector<double> scale =
             blank == std::string::npos ? std::vector<double>() : numbersIn(rest.substr(blank + 1), 1);
-        if (!scale.empty() && !(scale[0] >= 0.1 && scale[0] <= 4))
+        if (!scale.empty() && !(scale[0] >= 0.1 && scale[0] <= 4)) {
             throw std::runtime_error("shot takes a scale from 0.1 to 4");
+        }
         scale.empty() ? driver.shot(rest) : driver.shot(rest.substr(0, blank), scale[0]);
     } else if (command == "monkey") {
         driver.monkey(toInt(numbers(2)[0]), toInt(numbers(2)[1]));

@@ -1,7 +1,12 @@
 // Draws clips side by side into a PNG, for whoever is painting them.
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "game/GameMain.h"
 #include "game/main/StringTable.h"
@@ -34,8 +39,9 @@ std::vector<ClipPtr> clipsOf(const std::string& argument) {
 void preview(const std::string& file, const std::vector<std::string>& arguments) {
     L::setL("en", STRING_TABLE);
     GameMain::loadArt();
-    for (const char* library : {"Effect", "Port", "Standin"})
+    for (const char* library : {"Effect", "Port", "Standin"}) {
         ClipLibrary::load(applicationPath(cat("resource/", library, ".lib")));
+    }
 
     const auto sheet = std::make_shared<Container>();
     Point pen{GAP, GAP};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <httplib.h>
 

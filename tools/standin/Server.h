@@ -11,10 +11,14 @@ namespace standin {
 
 /// How a server is started.
 struct Options {
-    int port = 0;                   ///< 0: any free port
-    std::string data_dir;           ///< empty: the state is kept in memory only
-    std::string account = "new";    ///< "new" or "veteran"; used when there is no saved game
-    std::function<double()> clock;  ///< epoch seconds; empty: real time
+    /// 0: any free port.
+    int port = 0;
+    /// Empty: the state is kept in memory only.
+    std::string data_dir;
+    /// "new" or "veteran"; used when there is no saved game.
+    std::string account = "new";
+    /// Epoch seconds; empty: real time.
+    std::function<double()> clock;
     unsigned seed = 1;
 };
 
@@ -32,7 +36,8 @@ struct Received {
 struct Reply {
     int status = 200;
     std::string body;
-    bool drop = false;  ///< cut the connection
+    /// Cuts the connection instead of answering.
+    bool drop = false;
 };
 
 /// The game, chat and web hosts in one, listening on loopback on a thread of its own.

@@ -5,7 +5,7 @@
 
 #include "standin/Server.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     standin::Options options;
     CLI::App app{"A stand-in for Gorvane's game, chat and resource servers, on loopback only."};
     app.add_option("--port", options.port, "Port to listen on (default: any free one)")->check(CLI::Range(0, 65535));
@@ -21,13 +21,12 @@ int main(int argc, char** argv) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    try {
-        const standin::Server server(options);
-        std::cout << server.url() << std::endl;
-        int ending = 0;
-        sigwait(&endings, &ending);
-    } catch (const std::exception& error) {
-        std::cerr << "gorvane-standin: " << error.what() << "\n";
-        return 1;
-    }
+    const standin::Server server(options);
+    std::cout << server.url() << std::endl;
+    int ending = 0;
+    sigwait(&endings, &ending);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "gorvane-standin: " << error.what() << "\n";
+    return 1;
 }

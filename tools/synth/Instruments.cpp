@@ -163,8 +163,9 @@ Samples playNote(const std::string& instrument, const Note& note) {
     if (instrument == "horn") return blown(note, {0.7, 0.62, 0.46, 0.32, 0.2, 0.12, 0.07, 0.04}, 0.2, 0.06);
     if (instrument == "drum") return struck(note, {{1, 1, 0.5}, {1.59, 0.4, 0.25}, {2.3, 0.3, 0.16}}, 1.6, 0.5);
     if (instrument == "wood") return struck(note, {{1, 1, 0.09}, {2.57, 0.4, 0.04}, {4.1, 0.15, 0.02}}, 0.6);
-    if (instrument == "bell")
+    if (instrument == "bell") {
         return struck(note, {{1, 0.8, 1.2}, {2, 0.2, 0.7}, {2.76, 0.18, 0.4}, {5.4, 0.06, 0.2}}, 0);
+    }
     if (instrument == "metal") {
         return struck(note, {{1, 0.5, 0.4}, {1.47, 0.35, 0.3}, {2.09, 0.3, 0.25}, {2.94, 0.2, 0.16}}, 0.5);
     }

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace synth {
 namespace {
@@ -105,8 +107,9 @@ private:
 
     void endBar() {
         if (bar_length_ == 0) bar_length_ = position_;
-        if (position_ == 0 || position_ % bar_length_ != 0)
+        if (position_ == 0 || position_ % bar_length_ != 0) {
             throw std::runtime_error("a bar is not as long as the first");
+        }
     }
 
     double step_ms_ = 0;

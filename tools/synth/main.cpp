@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <span>
+#include <stdexcept>
 
 #include "platform/audio/SoundLibrary.h"
 #include "synth/Mixer.h"

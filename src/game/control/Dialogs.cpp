@@ -1,5 +1,7 @@
 #include "game/control/Dialogs.h"
 
+#include <utility>
+
 #include "game/control/PopupControl.h"
 #include "game/display/popup/base/OkCancelPopup.h"
 #include "game/display/popup/base/SimplePopup.h"

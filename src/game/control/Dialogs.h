@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/base/Callback.h"
 #include "platform/text/TextStyle.h"

@@ -1,6 +1,7 @@
 #include "game/control/EffectControl.h"
 
 #include <map>
+#include <string>
 
 #include "quernkit/utils/Counter.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/display/ClipLibrary.h"
 
 namespace gorvane {

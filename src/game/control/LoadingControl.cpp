@@ -1,5 +1,7 @@
 #include "game/control/LoadingControl.h"
 
+#include <utility>
+
 #include "platform/clips/Clip.h"
 
 namespace gorvane {

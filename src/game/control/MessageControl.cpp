@@ -1,5 +1,7 @@
 #include "game/control/MessageControl.h"
 
+#include <utility>
+
 #include "game/control/Dialogs.h"
 #include "game/data/define/ConstMessage.h"
 #include "platform/base/Numbers.h"

@@ -1,6 +1,7 @@
 #include "game/control/OptionControl.h"
 
 #include <optional>
+#include <utility>
 
 #include "game/common/net/Comm.h"
 #include "quernkit/misc/Uid.h"

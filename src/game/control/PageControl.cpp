@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <memory>
+#include <string>
 
 #include "game/control/PageTable.h"
 #include "game/display/page/top/FramePage.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "game/display/Page.h"
 
 namespace gorvane {

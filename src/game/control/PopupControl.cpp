@@ -1,6 +1,7 @@
 #include "game/control/PopupControl.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/logic/TutorialLogic.h"
 #include "platform/display/Stage.h"

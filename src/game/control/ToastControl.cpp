@@ -1,5 +1,7 @@
 #include "game/control/ToastControl.h"
 
+#include <utility>
+
 #include "platform/tween/Tween.h"
 
 namespace gorvane {

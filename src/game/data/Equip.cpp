@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "game/data/GameData.h"
 #include "game/data/model/EquipModel.h"

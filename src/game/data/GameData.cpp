@@ -1,6 +1,7 @@
 #include "game/data/GameData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/InitData.h"
 #include "game/common/InterDevice.h"

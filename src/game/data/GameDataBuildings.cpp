@@ -1,5 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/data/Binding.h"
 #include "game/data/GameData.h"

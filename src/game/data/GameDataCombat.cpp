@@ -1,4 +1,9 @@
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "game/data/BattlePlayer.h"
 #include "game/data/Binding.h"

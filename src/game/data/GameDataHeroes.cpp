@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include "game/data/Equip.h"
 #include "game/data/GameData.h"

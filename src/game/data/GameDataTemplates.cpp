@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "game/data/Binding.h"
 #include "game/data/GameData.h"

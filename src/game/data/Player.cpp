@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <string_view>
+#include <utility>
 
 #include "game/control/ToastControl.h"
 #include "game/data/BattlePlayer.h"

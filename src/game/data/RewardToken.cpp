@@ -1,5 +1,6 @@
 #include "game/data/RewardToken.h"
 
+#include <string>
 #include <utility>
 
 #include "game/data/RewardEntry.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string_view>
+#include <utility>
 
 #include "game/control/PopupControl.h"
 #include "game/control/ToastControl.h"

@@ -1,5 +1,7 @@
 #include "game/logic/ArenaLogic.h"
 
+#include <string>
+
 #include "game/common/net/Comm.h"
 #include "game/control/PageControl.h"
 #include "game/control/PopupControl.h"

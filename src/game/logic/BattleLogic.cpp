@@ -93,15 +93,6 @@ void takeRewards(const Xml& answer) {
     }
 }
 
-void takeLevelUp(const Xml& levelup) {
-    TempData::levelup = levelup.integer("level");
-    TempData::levelup_rewarded = nullptr;
-    if (!levelup) return;
-    TempData::levelup_ap = levelup.integer("diff_ap");
-    TempData::levelup_max_ap = levelup.integer("max_ap");
-    TempData::levelup_rewarded = Rewarded::from(levelup.child("rewarded"));
-}
-
 void takeGains(const Xml& answer) {
     TempData::taros_gold = std::max(0, answer.integer("gold"));
     TempData::taros_mana = std::max(0, answer.integer("mana"));
@@ -274,6 +265,15 @@ void BattleLogic::takeHeroGains(const Xml& answer) {
         reward_hero_list.push_back(before);
         GameData::updateHero(element);
     }
+}
+
+void BattleLogic::takeLevelUp(const Xml& levelup) {
+    TempData::levelup = levelup.integer("level");
+    TempData::levelup_rewarded = nullptr;
+    if (!levelup) return;
+    TempData::levelup_ap = levelup.integer("diff_ap");
+    TempData::levelup_max_ap = levelup.integer("max_ap");
+    TempData::levelup_rewarded = Rewarded::from(levelup.child("rewarded"));
 }
 
 void BattleLogic::battlePageEnded() {

@@ -34,6 +34,8 @@ public:
 
     /// Takes an accepted battle answer and opens the playback or the result. It leaves the loading window alone.
     static void battleLoaded(const Xml& answer);
+    /// Takes a `levelup` element into `TempData`; without one the new level is 0 and there is no bundle.
+    static void takeLevelUp(const Xml& levelup);
     static void battlePageEnded();
     /// Applies the player record and the quest progress that the answer held back.
     static void resultEnded();

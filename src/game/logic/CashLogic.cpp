@@ -1,7 +1,11 @@
 #include "game/logic/CashLogic.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/common/net/Comm.h"
 #include "game/control/Dialogs.h"

@@ -1,6 +1,7 @@
 #include "game/logic/ChatLogic.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "client/InitData.h"

@@ -1,5 +1,8 @@
 #include "game/logic/DungeonLogic.h"
 
+#include <iterator>
+#include <vector>
+
 #include "game/common/manager/RewardHeroControl.h"
 #include "game/data/RewardEntry.h"
 #include "game/data/RewardToken.h"

@@ -2,20 +2,19 @@
 
 #include "game/common/net/Comm.h"
 #include "game/control/PopupControl.h"
-#include "game/data/BattlePlayer.h"
 #include "game/data/Binding.h"
 #include "game/data/GameData.h"
 #include "game/data/Rewarded.h"
 #include "game/data/model/EventModel.h"
 #include "game/display/popup/battle/EventRankingPopup.h"
+#include "game/logic/RankingLogic.h"
 
 namespace gorvane {
 namespace {
 
 void loadRanking(int page, Callback<> then) {
     const auto loaded = [then](const Xml& answer) {
-        EventLogic::curr_page = answer.integer("page");
-        EventLogic::list = bindRanking<BattlePlayer>(answer.rows("player_list", "battle_player"));
+        RankingLogic::takePlayerPage(answer, EventLogic::list, EventLogic::curr_page);
         then();
     };
     Comm::request("event/RankList", loaded, {{"page", page}, {"event_id", GameData::event.id}},

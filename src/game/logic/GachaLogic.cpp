@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "game/Setting.h"
 #include "game/common/InterDevice.h"

@@ -1,5 +1,7 @@
 #include "game/logic/GameServer.h"
 
+#include <utility>
+
 #include "client/InitData.h"
 #include "game/Setting.h"
 #include "game/common/InterDevice.h"

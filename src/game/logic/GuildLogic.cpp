@@ -1,6 +1,7 @@
 #include "game/logic/GuildLogic.h"
 
 #include <set>
+#include <string_view>
 
 #include "game/common/net/Comm.h"
 #include "game/control/PageControl.h"
@@ -50,6 +51,8 @@ void loadGuildData(Loading loading, Callback<> then = {}) {
         if (!answer.has("guild") || !answer.has("player_guild")) return;
         const int previous_id = GuildLogic::guild.id;
         GuildLogic::guild.setData(answer.child("guild"));
+        // The ranking's own line shows this, and a guild joined or founded since login has a rank of its own.
+        if (GuildLogic::guild.rank > 0) GameData::guild_rank = GuildLogic::guild.rank;
         if (GuildLogic::guild.id != previous_id) ChatLogic::login();
         GuildLogic::playerGuild.setData(answer.child("player_guild"));
         mergeRoster(answer.rows("member_list", "player_guild"));

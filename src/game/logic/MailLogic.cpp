@@ -1,6 +1,7 @@
 #include "game/logic/MailLogic.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/common/net/Comm.h"
 #include "game/control/PopupControl.h"

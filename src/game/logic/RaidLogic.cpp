@@ -2,13 +2,13 @@
 
 #include "game/common/net/Comm.h"
 #include "game/control/PopupControl.h"
-#include "game/data/BattlePlayer.h"
 #include "game/data/Binding.h"
 #include "game/data/GameData.h"
 #include "game/data/Rewarded.h"
 #include "game/data/base/RaidBase.h"
 #include "game/display/popup/base/SimplePopup.h"
 #include "game/display/popup/battle/RaidRankingPopup.h"
+#include "game/logic/RankingLogic.h"
 
 namespace gorvane {
 namespace {
@@ -24,8 +24,7 @@ void loadStatus(Callback<> then = {}) {
 
 void loadRanking(int page, Callback<> then) {
     const auto loaded = [then](const Xml& answer) {
-        RaidLogic::curr_page = answer.integer("page");
-        RaidLogic::list = bindRanking<BattlePlayer>(answer.rows("player_list", "battle_player"));
+        RankingLogic::takePlayerPage(answer, RaidLogic::list, RaidLogic::curr_page);
         then();
     };
     Comm::request("raid/RankList", loaded, {{"page", page}}, {.loading = Loading::shown});

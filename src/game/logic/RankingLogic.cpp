@@ -8,14 +8,6 @@
 #include "game/display/popup/RankingPopup.h"
 
 namespace gorvane {
-namespace {
-
-void takePlayerRanking(const Xml& answer) {
-    RankingLogic::curr_page = answer.integer("page");
-    RankingLogic::list = bindRanking<BattlePlayer>(answer.rows("player_list", "battle_player"));
-}
-
-}  // namespace
 
 void RankingLogic::requestRankingPopup() {
     Comm::request("player/RankList", &rankingPopupLoaded, {{"page", curr_page}}, {.loading = Loading::shown});
@@ -37,13 +29,18 @@ void RankingLogic::requestGuildRankingPage(int page) {
     Comm::request("guild/RankingList", &guildRankingLoaded, {{"page", page}}, {.loading = Loading::shown});
 }
 
+void RankingLogic::takePlayerPage(const Xml& answer, std::vector<std::shared_ptr<BattlePlayer>>& list, int& curr_page) {
+    curr_page = answer.integer("page");
+    list = bindRanking<BattlePlayer>(answer.rows("player_list", "battle_player"));
+}
+
 void RankingLogic::rankingPopupLoaded(const Xml& answer) {
-    takePlayerRanking(answer);
+    takePlayerPage(answer, list, curr_page);
     PopupControl::addPopupRanking(std::make_shared<RankingPopup>());
 }
 
 void RankingLogic::rankingLoaded(const Xml& answer) {
-    takePlayerRanking(answer);
+    takePlayerPage(answer, list, curr_page);
     updater.update();
 }
 

@@ -20,6 +20,10 @@ public:
     static void requestGuildRanking();
     static void requestGuildRankingPage(int page);
 
+    /// Takes a page of a ranking of players, the raid's and the event's too: its entries, best first, into `list`,
+    /// and its number into `curr_page`.
+    static void takePlayerPage(const Xml& answer, std::vector<std::shared_ptr<BattlePlayer>>& list, int& curr_page);
+
     /// Best first.
     static inline std::vector<std::shared_ptr<BattlePlayer>> list;
     static inline std::vector<std::shared_ptr<Guild>> guild_list;

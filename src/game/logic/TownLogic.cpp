@@ -1,5 +1,7 @@
 #include "game/logic/TownLogic.h"
 
+#include <memory>
+
 #include "game/common/net/Comm.h"
 #include "game/control/Dialogs.h"
 #include "game/control/PageControl.h"
@@ -19,6 +21,7 @@
 #include "game/display/popup/mix/HeroMixFail.h"
 #include "game/display/toast/BuildToast.h"
 #include "game/display/toast/RewardToast.h"
+#include "game/logic/BattleLogic.h"
 #include "game/logic/QuestLogic.h"
 #include "game/logic/RecordIds.h"
 #include "quernkit/sound/SoundControl.h"
@@ -80,12 +83,8 @@ void collectManaLoaded(const Xml& answer) {
 
 void handOverLevelUp(const Xml& levelup) {
     TempData::result_state = "levelup";
-    TempData::levelup = levelup.integer("level");
-    TempData::levelup_rewarded = levelup ? Rewarded::from(levelup.child("rewarded")) : nullptr;
-    if (!levelup) return;
-    TempData::levelup_ap = levelup.integer("diff_ap");
-    TempData::levelup_max_ap = levelup.integer("max_ap");
-    TempData::settle_levelup = true;
+    BattleLogic::takeLevelUp(levelup);
+    if (levelup) TempData::settle_levelup = true;
 }
 
 void settleLoaded(const Xml& answer) {

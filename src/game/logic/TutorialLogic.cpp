@@ -1,7 +1,9 @@
 #include "game/logic/TutorialLogic.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "game/data/TempData.h"
 #include "game/logic/TutorialTable.h"

@@ -1,5 +1,8 @@
 #include "game/main/Android.h"
 
+#include <optional>
+#include <string>
+
 #include "ane/VarnholtAne.h"
 #include "game/client/plugin/Pushwoosh.h"
 #include "game/common/InterDevice.h"

@@ -1,5 +1,6 @@
 #include "platform/audio/SoundLibrary.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>

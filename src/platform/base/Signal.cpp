@@ -1,6 +1,7 @@
 #include "platform/base/Signal.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace gorvane {

@@ -1,5 +1,11 @@
 #include "platform/display/Bitmap.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/render/Canvas.h"
 #include "platform/render/CompositeDrawing.h"
 

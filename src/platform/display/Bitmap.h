@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/display/DisplayObject.h"
 #include "platform/render/Picture.h"
 

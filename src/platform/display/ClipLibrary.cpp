@@ -1,7 +1,11 @@
 #include "platform/display/ClipLibrary.h"
 
+#include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "platform/base/Resources.h"
 #include "platform/clips/Blueprint.h"

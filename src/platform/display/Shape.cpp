@@ -1,6 +1,8 @@
 #include "platform/display/Shape.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace gorvane {
 

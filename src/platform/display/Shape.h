@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/display/DisplayObject.h"
 #include "platform/render/ShapeDrawing.h"
 

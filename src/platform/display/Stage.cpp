@@ -1,6 +1,9 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/clips/Button.h"
 #include "platform/loop/Loop.h"

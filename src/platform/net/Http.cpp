@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/loop/Loop.h"
 #include "platform/net/HttpWorker.h"

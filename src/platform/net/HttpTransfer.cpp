@@ -1,5 +1,7 @@
 #include "platform/net/HttpTransfer.h"
 
+#include <utility>
+
 #include "platform/base/Strings.h"
 #include "platform/net/Url.h"
 

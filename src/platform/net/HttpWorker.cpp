@@ -1,5 +1,7 @@
 #include "platform/net/HttpWorker.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace gorvane {

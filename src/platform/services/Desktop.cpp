@@ -11,7 +11,6 @@ namespace gorvane {
 namespace {
 
 std::vector<std::string> opened_addresses;
-std::string copied_text;
 
 }  // namespace
 
@@ -26,19 +25,11 @@ void Desktop::open(std::string_view address) {
 }
 
 void Desktop::copyToClipboard(const std::string& text) {
-    if (Application::hasWindow()) {
-        SDL_SetClipboardText(validUtf8(text).c_str());
-    } else {
-        copied_text = text;
-    }
+    if (Application::hasWindow()) SDL_SetClipboardText(validUtf8(text).c_str());
 }
 
 const std::vector<std::string>& Desktop::opened() {
     return opened_addresses;
-}
-
-const std::string& Desktop::copied() {
-    return copied_text;
 }
 
 }  // namespace gorvane

@@ -6,7 +6,7 @@
 
 namespace gorvane {
 
-/// What is handed to other applications. Without a window it is only noted.
+/// What is handed to other applications. Without a window, an address is only noted and nothing is copied.
 class Desktop {
 public:
     /// Opens a web or store address in the browser, or a "mailto:" address as a new mail. Anything else is refused,
@@ -14,8 +14,8 @@ public:
     static void open(std::string_view address);
     static void copyToClipboard(const std::string& text);
 
+    /// The addresses noted without a window, oldest first.
     static const std::vector<std::string>& opened();
-    static const std::string& copied();
 };
 
 }  // namespace gorvane

@@ -1,5 +1,10 @@
 #include "platform/services/LocalExtension.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/base/Strings.h"
 #include "platform/data/Json.h"
 #include "platform/services/Services.h"

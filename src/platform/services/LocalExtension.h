@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/services/NativeExtension.h"
 
 namespace gorvane {

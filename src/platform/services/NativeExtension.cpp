@@ -1,5 +1,7 @@
 #include "platform/services/NativeExtension.h"
 
+#include <utility>
+
 #include "platform/base/Strings.h"
 #include "platform/base/Trace.h"
 #include "platform/data/Json.h"

@@ -4,7 +4,7 @@
 
 namespace gorvane {
 
-/// The advertising service's view of the player. Its offers are each a `AdPlacement`.
+/// The advertising service's view of the player. Its offers are each an `AdPlacement`.
 class OfferWall {
 public:
     struct Options {

@@ -1,5 +1,8 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/base/Strings.h"
 #include "platform/base/Trace.h"
 #include "platform/data/Json.h"

@@ -1,6 +1,7 @@
 #include "platform/text/Fonts.h"
 
 #include <mutex>
+#include <string>
 
 #include <fontconfig/fontconfig.h>
 

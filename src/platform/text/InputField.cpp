@@ -1,6 +1,10 @@
 #include "platform/text/InputField.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/base/Strings.h"
 #include "platform/render/ShapeDrawing.h"
@@ -107,11 +111,19 @@ InputField::View InputField::view() const {
     const Rect box = bounds();
     const bool lines = style().wrap;
     View now{TextDrawing::make(text, style(), lines ? Point{box.w - CARET_WIDTH, 0} : Point{0, box.h})};
-    if (!lines) now.offset.x = style().align == Align::start ? 0 : style().align == Align::center ? box.w / 2 : box.w;
+    if (!lines) now.offset.x = box.w * shareOf(style().align);
     const Rect caret = now.drawing->caretAt(focused_ ? caret_byte : 0);
-    now.offset.x = std::clamp(now.offset.x, -caret.x, std::max(0.0, box.w - CARET_WIDTH) - caret.x);
-    if (lines) now.offset.y = std::min(0.0, box.h - caret.bottom());
-    now.caret = {caret.x + now.offset.x, caret.y + now.offset.y, CARET_WIDTH, caret.h};
+    const double last_x = std::max(0.0, box.w - CARET_WIDTH);
+    if (lines) {
+        // Wrapped text never scrolls sideways: a caret after the blank that ends a line stays at the edge.
+        // Scrolled down, it starts at a whole line, so that no half line shows above the caret's.
+        const double hidden = caret.bottom() - box.h;
+        if (hidden > 0) now.offset.y = -std::min(now.drawing->lineTopFrom(hidden), caret.y);
+        now.caret = {std::min(caret.x, last_x), caret.y + now.offset.y, CARET_WIDTH, caret.h};
+    } else {
+        now.offset.x = std::clamp(now.offset.x, -caret.x, last_x - caret.x);
+        now.caret = {caret.x + now.offset.x, caret.y, CARET_WIDTH, caret.h};
+    }
     return now;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "platform/loop/Application.h"
 #include "platform/text/TextField.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/base/Numbers.h"
@@ -21,10 +23,6 @@ int toUnits(double pixels) {
 
 Rect toPixels(const PangoRectangle& r) {
     return Matrix::scaling(1.0 / PANGO_SCALE).apply(Rect{1.0 * r.x, 1.0 * r.y, 1.0 * r.width, 1.0 * r.height});
-}
-
-double shareOf(Align align) {
-    return align == Align::start ? 0 : align == Align::center ? 0.5 : 1;
 }
 
 PangoAttrList* attributesOf(const RichText& text) {
@@ -182,6 +180,22 @@ std::size_t TextDrawing::byteAt(Point point) const {
     int trailing = 0;
     pango_layout_xy_to_index(layout_->pango, toUnits(inside.x), toUnits(inside.y), &byte, &trailing);
     return g_utf8_offset_to_pointer(text_.data() + byte, trailing) - text_.data();
+}
+
+double TextDrawing::lineTopFrom(double y) const {
+    PangoLayoutIter* line = pango_layout_get_iter(layout_->pango);
+    double top = extent_.bottom();
+    do {
+        int line_top = 0;
+        pango_layout_iter_get_line_yrange(line, &line_top, nullptr);
+        const double at = fit_.apply(Point{0, 1.0 * line_top / PANGO_SCALE}).y;
+        if (at >= y) {
+            top = at;
+            break;
+        }
+    } while (pango_layout_iter_next_line(line));
+    pango_layout_iter_free(line);
+    return top;
 }
 
 }  // namespace gorvane

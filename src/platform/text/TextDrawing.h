@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "platform/render/Drawing.h"
 #include "platform/text/RichText.h"
 #include "platform/text/TextStyle.h"
@@ -25,6 +30,8 @@ public:
 
     Rect caretAt(std::size_t byte) const;
     std::size_t byteAt(Point point) const;
+    /// The top of the first line that begins at or below y; the bottom of the last line when none does.
+    double lineTopFrom(double y) const;
 
 private:
     struct Layout;

@@ -1,5 +1,9 @@
 #include "platform/text/TextField.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "platform/text/TextDrawing.h"
 
 namespace gorvane {

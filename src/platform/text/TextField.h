@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "platform/display/DisplayObject.h"
 #include "platform/text/TextStyle.h"
 

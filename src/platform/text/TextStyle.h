@@ -9,6 +9,11 @@ namespace gorvane {
 enum class Align { start, center, end };
 enum class TextKind { plain, html };
 
+/// How far across its box a line of that alignment stands: 0, a half or 1.
+constexpr double shareOf(Align align) {
+    return align == Align::start ? 0 : align == Align::center ? 0.5 : 1;
+}
+
 struct TextStyle {
     /// Font families, in order of preference.
     std::string font = "NanumGothic";

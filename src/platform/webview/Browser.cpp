@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/base/Strings.h"
 #include "platform/display/Shape.h"

@@ -185,8 +185,9 @@ void HtmlPainter::draw_borders(Handle, const litehtml::borders& borders, const l
     for (std::size_t i = 0; i < sides.size(); ++i) {
         const SavedState saved(*canvas_);
         const std::size_t next = (i + 1) % sides.size();
-        for (const Point& p : {outside[i], outside[next], inside[next], inside[i]})
+        for (const Point& p : {outside[i], outside[next], inside[next], inside[i]}) {
             cairo_line_to(canvas_->cr, p.x, p.y);
+        }
         cairo_clip(canvas_->cr);
         fillBorder(*canvas_, outer, borders, sides[i]);
     }

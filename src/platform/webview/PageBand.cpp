@@ -1,5 +1,9 @@
 #include "platform/webview/PageBand.h"
 
+#include <memory>
+#include <string_view>
+#include <utility>
+
 #include "platform/render/Canvas.h"
 #include "platform/render/Hash.h"
 #include "platform/webview/WebPage.h"

@@ -1,6 +1,7 @@
 #include "platform/webview/WebFont.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/base/Strings.h"
 #include "platform/text/Fonts.h"

@@ -1,5 +1,9 @@
 #include "platform/webview/WebPage.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/base/Strings.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"

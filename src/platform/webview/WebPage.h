@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "platform/base/Callback.h"
 #include "platform/webview/HtmlPainter.h"

@@ -1,6 +1,7 @@
 #include "quernkit/display/FilteredObject.h"
 
 #include <cmath>
+#include <memory>
 
 namespace gorvane {
 namespace {

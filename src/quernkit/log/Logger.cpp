@@ -1,5 +1,7 @@
 #include "quernkit/log/Logger.h"
 
+#include <utility>
+
 #include "platform/base/Trace.h"
 
 namespace gorvane {

@@ -1,6 +1,7 @@
 #include "quernkit/manager/TabManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gorvane {
 

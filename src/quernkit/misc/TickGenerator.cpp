@@ -1,5 +1,7 @@
 #include "quernkit/misc/TickGenerator.h"
 
+#include <utility>
+
 #include "platform/loop/Loop.h"
 
 namespace gorvane {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/net/Http.h"
 #include "quernkit/utils/DateTime.h"

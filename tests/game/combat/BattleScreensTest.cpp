@@ -124,6 +124,25 @@ TEST(BattlePlayback, ShowsAdvantageNumbersBonusesAndAilments) {
     game.look("battle_ailments");
 }
 
+TEST(BattlePlayback, AnArmysBonusesStayOverItsHeroAsItLungesAndAfterItsSkill) {
+    const auto drawnAbove = [](std::string_view upper, std::string_view lower) {
+        const std::vector<Sight> stage = Sight::all();
+        const auto at = [&](std::string_view wanted) {
+            return std::ranges::find_if(stage, [&](const Sight& sight) { return sight.matches(wanted); });
+        };
+        return at(lower) != stage.end() && at(lower) < at(upper);
+    };
+    Game game;
+    game.enter();
+    startBattle(game, battleOf(step("forward") + step("skill") + step("forward", "", 0, 30)));
+    game.frames(3);
+    EXPECT_TRUE(drawnAbove("port11/text_atk", "port11/hero1")) << "lunging";
+    game.frames(4 + 10);
+    EXPECT_TRUE(drawnAbove("port11/hero1", "port11/text_atk")) << "showing its skill";
+    game.frames(8 + 2);
+    EXPECT_TRUE(drawnAbove("port11/text_atk", "port11/hero1")) << "lunging again";
+}
+
 TEST(BattleScreens, ARivalIsFoughtFromTheHubAndTheResultLeadsBackToTheMap) {
     Game game;
     openMap(game);

@@ -4,6 +4,7 @@
 #include "game/data/model/Quest.h"
 #include "game/logic/QuestLogic.h"
 #include "platform/base/Strings.h"
+#include "support/Column.h"
 
 namespace gorvane {
 namespace {
@@ -28,9 +29,7 @@ void receive(const std::string& quests) {
 }
 
 std::vector<int> listedGroups() {
-    std::vector<int> ids;
-    for (const auto& entry : QuestLogic::quest_list) ids.push_back(entry->group_id);
-    return ids;
+    return column(QuestLogic::quest_list, &Quest::group_id);
 }
 
 TEST(QuestHint, ListsRunningGroupsOnceForEachCodeTheyName) {

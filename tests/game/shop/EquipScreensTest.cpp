@@ -199,6 +199,7 @@ TEST(Enhancement, RaisesAnItemUpToThePlayersLevel) {
     game.tap("btn_enchan");
     EXPECT_THAT(game.popups(), ElementsAre("EquipEnchanPopup"));
     EXPECT_EQ(game.textOf("text_next_enchan"), "Lv.30");
+    EXPECT_FALSE(game.sees("text_capped"));
     game.look("enhance");
 
     GameData::player.medal = inCell(ONE_BELOW_THE_PLAYER)->enhance_cost - 1;
@@ -222,6 +223,7 @@ TEST(Enhancement, RaisesAnItemUpToThePlayersLevel) {
     game.look("enhance_done");
     EXPECT_EQ(game.textOf("text_cur_enchan"), "Lv.30");
     EXPECT_FALSE(game.sees("text_next_enchan"));
+    EXPECT_EQ(game.textOf("text_capped"), L::g("UI_TEXT.POPUP_ITEM_ENHANCE.NEED_MORE_LEVEL", 31));
     game.tap("btn_rare_enchan");
     EXPECT_EQ(game.dismiss(), L::g("UI_TEXT.POPUP_ITEM_ENHANCE.NEED_MORE_LEVEL", 31));
 }

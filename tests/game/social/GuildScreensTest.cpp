@@ -58,6 +58,7 @@ TEST(GuildLife, FoundedEditedAndDisbanded) {
     EXPECT_EQ(game.sent("guild/doGuildCreate").param("password"), "");
     EXPECT_EQ(game.sent("guild/doGuildCreate").param("desc"), "");
     EXPECT_EQ(game.textOf("GuildPage/text_name"), "[MYR] Myrmidon");
+    EXPECT_EQ(GameData::guild_rank, 8) << "behind the seven guilds of more territory, on the ranking's own line";
 
     game.press("btn_menu");
     EXPECT_EQ(game.textOf("text_desc"), L::g("UI_TEXT.POPUP_GUILD_MENU.NO_GUILD_DESC"));

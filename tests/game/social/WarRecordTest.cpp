@@ -7,18 +7,12 @@
 #include "game/data/base/WarBase.h"
 #include "game/data/model/WarPlayer.h"
 #include "platform/base/Strings.h"
+#include "support/Column.h"
 
 namespace gorvane {
 namespace {
 
 using testing::ElementsAre;
-
-template <class Rows, class Field>
-std::vector<int> column(const Rows& rows, Field field) {
-    std::vector<int> values;
-    for (const auto& row : rows) values.push_back((*row).*field);
-    return values;
-}
 
 /// The player's guild 20 is attacked by guild 10, whose first two defenders are beaten and whose third slot is empty.
 class WarRecord : public testing::Test {

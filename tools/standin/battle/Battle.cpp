@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string_view>
+#include <utility>
 
 namespace standin {
 namespace {
@@ -32,7 +34,7 @@ int groupDelay(const List& list, const Item& item) {
 }  // namespace
 
 Battle::Battle(std::vector<Army> armies, std::optional<Army> supporter, unsigned seed)
-    : start_(std::move(armies)), supporter_(std::move(supporter)), seed_(seed) {
+    : start_(std::move(armies)), supporter_(supporter), seed_(seed) {
     std::ranges::sort(start_, {}, [](const Army& army) { return std::pair(army.slot, army.side); });
     // Every blow scales with the pace, so it changes how long the fight lasts and hardly who wins.
     for (int attempt = 0; attempt < PACE_ATTEMPTS; ++attempt) {
@@ -85,8 +87,9 @@ void Battle::fight() {
             record("aid", supporter);
             cast(supporter);
         }
-        for (Fighter& actor : fighters_)
+        for (Fighter& actor : fighters_) {
             if (actor.troops > 0 && !over()) takeTurn(actor);
+        }
     }
     pace_ = pace;
 }
@@ -154,8 +157,9 @@ void Battle::castAtEnemies(Fighter& actor, const Move& move) {
     const bool on_field = actor.slot > 0;
     if (on_field) record("forward", actor);
     int dealt = 0;
-    for (Fighter* target : targets)
+    for (Fighter* target : targets) {
         dealt += wound(actor, *target, "damage", blow(actor, *target, move.power), target == targets.back() ? 8 : 0);
+    }
     if (on_field) record("backward", actor);
     buryDead();
 
@@ -214,8 +218,9 @@ int Battle::blow(const Fighter& actor, const Fighter& target, double power) {
 
 Battle::Fighters Battle::living(int side) {
     Fighters found;
-    for (Fighter& fighter : fighters_)
+    for (Fighter& fighter : fighters_) {
         if (fighter.side == side && fighter.troops > 0) found.push_back(&fighter);
+    }
     return found;
 }
 

@@ -13,8 +13,10 @@ constexpr double BONUS_UNIT = 10000;
 struct Move {
     enum class Kind { STRIKE, SWEEP, DRAIN, HEAL, POISON, STUN, SUNDER, RALLY, GUARD, BEWITCH };
     Kind kind = Kind::STRIKE;
-    int effect = 0;    ///< number of the client's effect clip
-    double power = 1;  ///< in plain blows
+    /// Number of the client's effect clip.
+    int effect = 0;
+    /// In plain blows.
+    double power = 1;
 };
 
 /// One slot's troops as they take the field.
@@ -25,7 +27,8 @@ struct Army {
     int troops = 0;
     double attack = 1;
     double defence = 1;
-    int attack_bonus = 0;  ///< ten-thousandths, like `defence_bonus`
+    /// Ten-thousandths, like `defence_bonus`.
+    int attack_bonus = 0;
     int defence_bonus = 0;
     std::optional<Move> move;
 };
@@ -57,7 +60,8 @@ public:
 private:
     struct Fighter : Army {
         int full = 0;
-        int poisoned = 0, silenced = 0, stunned = 0;  ///< own turns left
+        /// Own turns left.
+        int poisoned = 0, silenced = 0, stunned = 0;
         int poison_damage = 0;
         int charge = 0;
     };

@@ -1,5 +1,10 @@
 #include "standin/battle/Contest.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "standin/battle/Rivals.h"
 #include "standin/core/Rewards.h"
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "standin/core/Context.h"
 
 /// What the event and the raid share: a ranking by score, and a draw paid in coins.
@@ -18,7 +22,8 @@ public:
 
 private:
     struct Entry {
-        Row rival;  ///< false for the player
+        /// False for the player.
+        Row rival;
         int score;
     };
 

@@ -1,7 +1,12 @@
 #include "standin/battle/Fight.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "standin/battle/Rivals.h"
 #include "standin/battle/Targets.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "standin/battle/Battle.h"
 #include "standin/core/Context.h"
 
@@ -30,7 +34,8 @@ Host rivalHost(const Row& rival);
 
 struct Outcome {
     bool won = false;
-    int damage = 0;  ///< troops that the enemy lost
+    /// Troops that the enemy lost.
+    int damage = 0;
 };
 
 /// Fights the player against an enemy and writes all that the playback reads. Refuses a player without an army.

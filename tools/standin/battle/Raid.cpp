@@ -1,6 +1,9 @@
 #include "standin/battle/Raid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "standin/core/Rules.h"
 #include "standin/core/Text.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "standin/core/Context.h"
 
 namespace standin {
@@ -20,7 +22,8 @@ struct Raid {
 
     int seq = 1;
     double began_at = 0;
-    double struck_at = 0;  ///< the rivals' last hit
+    /// The rivals' last hit.
+    double struck_at = 0;
     std::vector<RaidHit> hits;
     int rp = MAX_RP, coin = 0;
     double rest_until = 0;
@@ -36,7 +39,8 @@ struct Raid {
 /// A stretch of the raid's cycle.
 struct RaidPhase {
     const char *type, *next;
-    int end;  ///< seconds after the boss came
+    /// Seconds after the boss came.
+    int end;
 };
 
 /// The raid, caught up with the clock.

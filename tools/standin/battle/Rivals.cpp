@@ -1,5 +1,10 @@
 #include "standin/battle/Rivals.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "standin/core/Rules.h"
 #include "standin/social/Guilds.h"
 

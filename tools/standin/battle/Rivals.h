@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "standin/core/Context.h"
 
 /// The other players: <rival id name level god territory/> rows.

@@ -1,5 +1,8 @@
 #include "standin/battle/Targets.h"
 
+#include <algorithm>
+#include <string>
+
 #include "standin/battle/Rivals.h"
 
 namespace standin {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "standin/core/Context.h"
 
 namespace standin {
@@ -21,10 +25,14 @@ struct Targets {
     int npc = 1;
     std::vector<int> rivals;
     double listed_until = 0;
-    std::map<std::string, double> shields;  ///< when each rival's protection ends, by its id
-    std::vector<Grudge> grudges;            ///< the newest first
-    int page = 1;                           ///< of the grudges, as last asked for
-    double attacked_at = 0;                 ///< when a rival attacks next
+    /// When each rival's protection ends, by its id.
+    std::map<std::string, double> shields;
+    /// The newest first.
+    std::vector<Grudge> grudges;
+    /// The page of the grudges that was last asked for.
+    int page = 1;
+    /// When a rival attacks next.
+    double attacked_at = 0;
     double protected_until = 0;
 
     STANDIN_SAVED(Targets, npc, rivals, listed_until, shields, grudges, page, attacked_at, protected_until)

@@ -1,5 +1,9 @@
 #include "standin/battle/War.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "standin/battle/Fight.h"
 #include "standin/social/Guilds.h"
 
@@ -40,7 +44,7 @@ void conclude(Context& ctx, War& war, double time) {
 
 void letRivalAttack(Context& ctx, War& war) {
     war.attacked_at += ATTACK_SECONDS;
-    const int side = static_cast<int>((war.attacked_at - war.start_at) / ATTACK_SECONDS + 0.5) % 2;
+    const int side = static_cast<int>(std::lround((war.attacked_at - war.start_at) / ATTACK_SECONDS) % 2);
     std::vector<Warrior*> ready;
     for (Warrior& warrior : war.sides[side].warriors) {
         if (warrior.id != ctx.player.id && warrior.attacks < WAR_ATTACKS) ready.push_back(&warrior);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "standin/core/Context.h"
 
 namespace standin {
@@ -33,7 +37,8 @@ struct WarSide {
 
 /// One attack of the war's log.
 struct WarAttack {
-    int side = 0;  ///< the attacker's
+    /// The attacker's side.
+    int side = 0;
     int attacker = 0, defender = 0, left = 0;
     double time = 0;
 
@@ -45,10 +50,13 @@ struct War {
     static constexpr const char* KEY = "war";
 
     int id = 0;
-    std::array<WarSide, 2> sides;  ///< the declaring guild first
+    /// The declaring guild first.
+    std::array<WarSide, 2> sides;
     double start_at = 0, end_at = 0;
-    double attacked_at = 0;  ///< the rivals' last attack
-    int winner = -1;         ///< a side, once the war is over
+    /// The rivals' last attack.
+    double attacked_at = 0;
+    /// A side, once the war is over.
+    int winner = -1;
     std::vector<WarAttack> log;
     bool rewarded = false;
     int declared_day = 0;

@@ -1,7 +1,11 @@
 #include "standin/core/Context.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "standin/core/Site.h"
 #include "standin/core/Text.h"

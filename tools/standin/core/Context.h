@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "standin/Server.h"
 #include "standin/core/State.h"
@@ -68,8 +71,10 @@ public:
 
     const Site& site;
     const Received& request;
-    const double now;  ///< epoch seconds
-    std::string root;  ///< "http://HOST/", from the request's Host
+    /// Epoch seconds.
+    const double now;
+    /// "http://HOST/", from the request's Host.
+    std::string root;
     State state;
     Player& player = state.player;
     Town& town = state.town;
@@ -86,7 +91,8 @@ private:
 
 public:
     const Xml answer{document_.append_child("result")};
-    std::set<int> advanced_quests;  ///< written into the answer when the page is done
+    /// Written into the answer when the page is done.
+    std::set<int> advanced_quests;
 };
 
 }  // namespace standin

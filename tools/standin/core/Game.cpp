@@ -1,9 +1,14 @@
 #include "standin/core/Game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "standin/core/Context.h"
 #include "standin/core/Quests.h"
@@ -119,8 +124,9 @@ void Game::keep(State state) {
     if (!options_.data_dir.empty()) {
         if (std::string text = dumped(toJson(state), 1); text != written_) {
             const fs::path file = stateFile(options_), draft = file.string() + ".new";
-            if (!(std::ofstream(draft) << text << std::flush))
+            if (!(std::ofstream(draft) << text << std::flush)) {
                 throw std::runtime_error("cannot write " + draft.string());
+            }
             fs::rename(draft, file);
             written_ = std::move(text);
         }

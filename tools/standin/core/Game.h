@@ -1,6 +1,9 @@
 #pragma once
 
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "standin/Server.h"
 #include "standin/core/Site.h"

@@ -1,5 +1,9 @@
 #include "standin/core/Quests.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "standin/core/Rewards.h"
 
 namespace standin {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "standin/core/Context.h"
 
 /// Quest groups: <quest> rows, each a chain of <step> children with up to four <goal> children.

@@ -1,5 +1,8 @@
 #include "standin/core/Rewards.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "standin/core/Rules.h"
 #include "standin/core/Text.h"
 #include "standin/core/Writers.h"

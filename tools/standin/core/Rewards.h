@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "standin/core/Context.h"
 
 /// Reward code strings, such as "g0*500 $0*10 h12*1 c101*2 C1*3 e7*1": g gold, m mana, $ runes, H medals,

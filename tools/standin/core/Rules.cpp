@@ -1,6 +1,10 @@
 #include "standin/core/Rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <list>
+#include <string>
+#include <vector>
 
 #include "standin/core/Rewards.h"
 

@@ -1,5 +1,7 @@
 #include "standin/core/State.h"
 
+#include <utility>
+
 namespace standin {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, id, name, god, level, exp, tutorialed, gold, mana, medal, cash,

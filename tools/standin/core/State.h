@@ -25,16 +25,20 @@ struct Player {
     double ap_at = 0, bp_at = 0;
     int territory = 0, win = 0, lose = 0, dungeon = 0;
     int chocolate = 0, chocolate_state = 0, gacha_point = 0, hero_cnt = 0, review_event = 0;
-    std::array<int, 4> deploy{};  ///< hero ids by army slot - 1
+    /// Hero ids by army slot - 1.
+    std::array<int, 4> deploy{};
     int deploy_select = 0;
-    std::array<int, 4> cubes{};       ///< by tier - 1
-    std::array<int, 4> cube_bonus{};  ///< percent that failures have added to the next try with that tier
+    /// By tier - 1.
+    std::array<int, 4> cubes{};
+    /// Percent that failures have added to the next try with that tier.
+    std::array<int, 4> cube_bonus{};
 };
 
 /// An owned copy of a <hero> row.
 struct Hero {
     int id = 0, model_id = 0, level = 1, exp = 0, enhance = 0;
-    std::array<int, 3> equip{};  ///< ids of the weapon, armour and accessory worn
+    /// Ids of the weapon, armour and accessory worn.
+    std::array<int, 3> equip{};
 
     Row model() const { return World::get("hero", model_id); }
     int grade() const { return model().integer("grade"); }
@@ -51,8 +55,10 @@ struct Equip {
 
 /// Buildings, research and mines. Fields that end in `_end` are the epoch seconds at which that work is done.
 struct Town {
-    std::array<int, 6> build{};      ///< levels by building id - 1
-    std::array<int, 12> research{};  ///< levels by troop id - 1
+    /// Levels by building id - 1.
+    std::array<int, 6> build{};
+    /// Levels by troop id - 1.
+    std::array<int, 12> research{};
     int build_id = 0, research_id = 0;
     double build_end = 0, research_end = 0;
     int tgold = 0, tmana = 0;
@@ -65,7 +71,8 @@ struct Quest {
 
     int id = 0, seq = 1, state = PREINTRO;
     std::array<int, 4> counts{};
-    int day = 0;  ///< the day on which it was handed out
+    /// The day on which it was handed out.
+    int day = 0;
 };
 
 /// The saved game. Lists, so that a reference survives what is added meanwhile.
@@ -75,9 +82,11 @@ struct State {
     std::list<Hero> heroes;
     std::list<Equip> equips;
     std::list<Quest> quests;
-    std::map<std::string, int> items;  ///< owned amounts by shop item id
+    /// Owned amounts by shop item id.
+    std::map<std::string, int> items;
     int last_id = 100;
-    Json sections = Json::object();  ///< the page groups' own; saved beside the fields above
+    /// The page groups' own; saved beside the fields above.
+    Json sections = Json::object();
 };
 
 Json toJson(const State& state);

@@ -1,5 +1,8 @@
 #include "standin/core/Writers.h"
 
+#include <algorithm>
+#include <string>
+
 #include "standin/core/Rules.h"
 #include "standin/core/Site.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "standin/core/Context.h"
 
 /// The elements that the answers of many pages share.

@@ -1,6 +1,7 @@
 #include "standin/core/Xml.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace standin {
 

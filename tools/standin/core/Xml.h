@@ -3,6 +3,7 @@
 #include <concepts>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "standin/battle/Fight.h"
 #include "standin/battle/Rivals.h"
@@ -20,7 +22,8 @@ struct Arena {
     double opened_at = 0;
     int state = OUTSIDE, win = 0, lose = 0;
     int entered_season = 0;
-    std::vector<int> offered;  ///< rival ids
+    /// Rival ids.
+    std::vector<int> offered;
 
     STANDIN_SAVED(Arena, season, opened_at, state, win, lose, entered_season, offered)
 };

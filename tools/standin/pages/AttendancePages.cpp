@@ -1,4 +1,6 @@
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "standin/pages/Page.h"
 
@@ -12,7 +14,8 @@ struct Attendance {
     static constexpr const char* KEY = "attendance";
 
     int stamps = 0;
-    int last_day = 0;  ///< the day of the last stamp, since the epoch
+    /// The day of the last stamp, since the epoch.
+    int last_day = 0;
 
     STANDIN_SAVED(Attendance, stamps, last_day)
 };

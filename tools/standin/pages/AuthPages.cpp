@@ -1,3 +1,5 @@
+#include <string>
+
 #include "standin/pages/Page.h"
 
 namespace standin {
@@ -6,7 +8,8 @@ namespace {
 /// What is known of the user beside the game.
 struct User {
     static constexpr const char* KEY = "user";
-    std::string push = "111";  ///< one flag each: unused, guild war, events
+    /// One flag each: unused, guild war, events.
+    std::string push = "111";
     std::string portal_id, portal_number;
     STANDIN_SAVED(User, push, portal_id, portal_number)
 };

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "standin/battle/Fight.h"
 #include "standin/battle/Raid.h"
 #include "standin/battle/Rivals.h"

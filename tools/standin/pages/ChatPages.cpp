@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "standin/pages/Page.h"
 #include "standin/social/Guilds.h"
 
@@ -26,7 +32,8 @@ struct Chat {
     int last_id = 0;
     double session_until = 0;
     int chatter_count = 0;
-    double chatter_at = 0;  ///< when somebody else speaks next
+    /// When somebody else speaks next.
+    double chatter_at = 0;
 
     STANDIN_SAVED(Chat, lines, last_id, session_until, chatter_count, chatter_at)
 

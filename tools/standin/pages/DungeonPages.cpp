@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "standin/battle/Contest.h"
 #include "standin/battle/Fight.h"
 #include "standin/battle/Rivals.h"
@@ -18,7 +22,8 @@ struct EventProgress {
 /// A <stage> or <event_stage> row with the defenders and rewards that follow from its number.
 struct Stage {
     Row row;
-    int level;  ///< of a player who would be its match
+    /// The level of a player who would be its match.
+    int level;
     int gold, mana, player_exp, hero_exp;
 
     std::vector<Hero> heroes() const { return heroesOfLevel(level, (row.id() + 1) % 3 + 1, row.id()); }

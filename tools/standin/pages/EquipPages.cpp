@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "standin/pages/Page.h"
 #include "standin/social/Armoury.h"
 #include "standin/social/Store.h"

@@ -7,7 +7,7 @@
 
 namespace standin {
 
-// A group's seed may build on the seeds of the groups above it.
+/// A group's seed may build on the seeds of the groups above it.
 void addPageGroups(Site& site) {
     // The account, the town and the heroes.
     GROUP(addAccount);

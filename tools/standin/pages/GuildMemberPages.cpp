@@ -1,3 +1,5 @@
+#include <string>
+
 #include "standin/battle/Rivals.h"
 #include "standin/pages/Page.h"
 #include "standin/social/Guilds.h"
@@ -59,7 +61,7 @@ void regrade(Context& ctx, Member& mate, GuildGrade grade) {
     writePlayer(ctx);
 }
 
-// Straight to staff: the member card would announce a newcomer's step to member as a demotion.
+/// Straight to staff: the member card would announce a newcomer's step to member as a demotion.
 void promote(Context& ctx) {
     Member& mate = subordinate(ctx, STAFF);
     require(mate.grade > STAFF, "no_more_upgrade");

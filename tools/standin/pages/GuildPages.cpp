@@ -1,4 +1,7 @@
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "standin/pages/Page.h"
 #include "standin/social/Guilds.h"

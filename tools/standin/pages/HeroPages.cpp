@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+
 #include "standin/pages/Page.h"
 
 namespace standin {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <list>
+#include <string>
+
 #include "standin/battle/Rivals.h"
 #include "standin/pages/Page.h"
 #include "standin/social/Armoury.h"

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "standin/pages/Page.h"
 
 namespace standin {

@@ -1,4 +1,6 @@
 #include <array>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/base/Resources.h"
 #include "platform/display/Bitmap.h"

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <ranges>
+#include <string>
+#include <vector>
 
 #include "standin/battle/Contest.h"
 #include "standin/battle/Fight.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "standin/battle/Rivals.h"
 #include "standin/pages/Page.h"
 #include "standin/social/Guilds.h"

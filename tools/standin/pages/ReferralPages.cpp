@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "standin/battle/Rivals.h"
 #include "standin/pages/Page.h"
 #include "standin/social/Mailbox.h"

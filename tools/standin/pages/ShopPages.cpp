@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "standin/pages/Page.h"
 #include "standin/social/Mailbox.h"
 #include "standin/social/Store.h"

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "standin/pages/Page.h"
 #include "standin/social/Referrals.h"
 #include "standin/social/Store.h"
@@ -45,7 +48,8 @@ void credit(Context& ctx, const Row& product) {
 }
 
 std::string receiptField(const Json& receipt, const char* name) {
-    require(receipt.contains(name) && receipt[name].is_string() && receipt[name] != "", "invalid_data");
+    require(receipt.contains(name) && receipt[name].is_string() && !receipt[name].get_ref<const std::string&>().empty(),
+            "invalid_data");
     return receipt[name];
 }
 

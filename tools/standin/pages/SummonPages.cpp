@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "standin/pages/Page.h"
 #include "standin/social/Armoury.h"
 

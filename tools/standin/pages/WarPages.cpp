@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "standin/battle/Fight.h"
 #include "standin/battle/Rivals.h"
 #include "standin/battle/War.h"

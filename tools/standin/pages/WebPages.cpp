@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include "standin/pages/Page.h"
 
 namespace standin {

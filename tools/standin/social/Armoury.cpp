@@ -1,5 +1,8 @@
 #include "standin/social/Armoury.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "standin/core/Rules.h"
 
 namespace standin {

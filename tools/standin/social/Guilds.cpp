@@ -1,5 +1,10 @@
 #include "standin/social/Guilds.h"
 
+#include <algorithm>
+#include <list>
+#include <map>
+#include <string>
+
 #include "standin/battle/Rivals.h"
 #include "standin/core/Rules.h"
 

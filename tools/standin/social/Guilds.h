@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+#include <string>
 #include <vector>
 
 #include "standin/core/Context.h"
@@ -17,9 +19,12 @@ constexpr int WAR_REVIVES = 1;
 /// A <rival> in a guild, with what is pending between it and the player.
 struct Member {
     int id = 0, grade = NEWCOMER;
-    double asked_until = 0;    ///< the player's trade request waits until then
-    double offer_at = 0;       ///< from then on, its own request can be accepted
-    double resting_until = 0;  ///< its support hero's cool-down
+    /// The player's trade request waits until then.
+    double asked_until = 0;
+    /// From then on, its own request can be accepted.
+    double offer_at = 0;
+    /// Its support hero's cool-down.
+    double resting_until = 0;
 
     STANDIN_SAVED(Member, id, grade, asked_until, offer_at, resting_until)
 };
@@ -42,11 +47,14 @@ struct Guilds {
 
     std::list<Guild> list;
     int own_id = 0, grade = 0;
-    double left_at = 0;    ///< the player's last departure
-    double war_until = 0;  ///< nobody leaves the player's guild before then
+    /// The player's last departure.
+    double left_at = 0;
+    /// Nobody leaves the player's guild before then.
+    double war_until = 0;
     int acc_war = 0, acc_war_kill = 0;
     int trade_point = MAX_TRADE_POINTS;
-    double trade_at = 0;  ///< when the trade points last grew
+    /// When the trade points last grew.
+    double trade_at = 0;
 
     STANDIN_SAVED(Guilds, list, own_id, grade, left_at, war_until, acc_war, acc_war_kill, trade_point, trade_at)
 };

@@ -1,5 +1,8 @@
 #include "standin/social/Mailbox.h"
 
+#include <string>
+#include <utility>
+
 #include "standin/core/Text.h"
 
 namespace standin {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <list>
+#include <string>
+
 #include "standin/core/Context.h"
 
 namespace standin {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "standin/core/Context.h"
 
 namespace standin {
@@ -11,7 +14,8 @@ struct Referrals {
     std::string referrer;
     int count = 0;
     std::set<std::string> claimed;
-    std::string first_cash = "000000";  ///< by product id - 1: '1' once bought; travels in the same element
+    /// By product id - 1: '1' once bought; travels in the same element.
+    std::string first_cash = "000000";
 
     STANDIN_SAVED(Referrals, referrer, count, claimed, first_cash)
 };

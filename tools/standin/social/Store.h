@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 
 #include "standin/core/State.h"
 
@@ -10,10 +11,13 @@ namespace standin {
 struct Store {
     static constexpr const char* KEY = "store";
 
-    bool korean = false;             ///< the last login was the Korean edition's, whose prices differ
-    std::set<std::string> redeemed;  ///< purchase tokens already credited
+    /// The last login was the Korean edition's, whose prices differ.
+    bool korean = false;
+    /// Purchase tokens already credited.
+    std::set<std::string> redeemed;
     int pending_chocolate = 0;
-    int gift_day = 0;  ///< the last day that brought the login gift
+    /// The last day that brought the login gift.
+    int gift_day = 0;
 
     STANDIN_SAVED(Store, korean, redeemed, pending_chocolate, gift_day)
 };

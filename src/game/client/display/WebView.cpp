@@ -1,5 +1,7 @@
 #include "game/client/display/WebView.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/webview/Browser.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "platform/clips/Clip.h"
 
 namespace gorvane {

@@ -1,5 +1,7 @@
 #include "game/client/plugin/Afreeca.h"
 
+#include <string_view>
+
 #include "ane/VarnholtAne.h"
 #include "game/Setting.h"
 #include "game/common/InterDevice.h"

@@ -1,5 +1,8 @@
 #include "game/client/plugin/Google.h"
 
+#include <string>
+#include <string_view>
+
 #include "ane/VarnholtAne.h"
 #include "game/common/InterDevice.h"
 #include "platform/base/Trace.h"

@@ -1,5 +1,8 @@
 #include "game/client/plugin/GooglePlayGames.h"
 
+#include <optional>
+#include <string>
+
 #include "game/common/InterDevice.h"
 #include "platform/base/Trace.h"
 #include "platform/services/GamesService.h"

@@ -1,5 +1,7 @@
 #include "game/client/plugin/Pushwoosh.h"
 
+#include <string>
+
 #include "game/common/net/Comm.h"
 #include "platform/services/PushService.h"
 #include "quernkit/log/Logger.h"

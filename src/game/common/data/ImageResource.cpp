@@ -1,5 +1,8 @@
 #include "game/common/data/ImageResource.h"
 
+#include <memory>
+#include <utility>
+
 #include "game/common/data/ImageResourceLoader.h"
 #include "quernkit/log/Logger.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "game/data/define/ConstValue.h"
 #include "platform/display/Shape.h"

@@ -1,5 +1,7 @@
 #include "game/common/display/ScrollText.h"
 
+#include <utility>
+
 namespace gorvane {
 
 ScrollText::ScrollText(DisplayObject& area, TextField& field) : scroll_(ScrollObject::over(area)), field_(field) {

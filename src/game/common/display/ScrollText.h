@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/common/display/ScrollObject.h"
 
 namespace gorvane {

@@ -1,6 +1,7 @@
 #include "game/common/manager/RewardHeroControl.h"
 
 #include <map>
+#include <memory>
 
 #include "game/display/object/EquipIcon.h"
 #include "game/display/object/HeroPort.h"

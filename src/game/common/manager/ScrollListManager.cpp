@@ -1,6 +1,8 @@
 #include "game/common/manager/ScrollListManager.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "game/data/define/ConstValue.h"
 #include "platform/display/Stage.h"

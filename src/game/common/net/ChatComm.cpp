@@ -1,5 +1,7 @@
 #include "game/common/net/ChatComm.h"
 
+#include <utility>
+
 #include "quernkit/log/Logger.h"
 #include "quernkit/net/XmlUrlLoader.h"
 

@@ -1,5 +1,7 @@
 #include "game/common/net/Comm.h"
 
+#include <utility>
+
 #include "game/control/Dialogs.h"
 #include "game/control/LoadingControl.h"
 #include "game/control/MessageControl.h"

@@ -1,5 +1,7 @@
 #include "game/common/net/XmlQueueLoader.h"
 
+#include <utility>
+
 #include "game/common/net/Comm.h"
 #include "game/control/MessageControl.h"
 #include "game/data/define/ConstMessage.h"

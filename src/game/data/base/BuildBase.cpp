@@ -1,6 +1,7 @@
 #include "game/data/base/BuildBase.h"
 
 #include <array>
+#include <iterator>
 
 #include "game/data/GameData.h"
 #include "game/data/Lookup.h"

@@ -1,6 +1,7 @@
 #include "game/data/base/RaidBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/control/PopupControl.h"
 #include "game/data/BattlePlayer.h"

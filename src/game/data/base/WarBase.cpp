@@ -1,6 +1,9 @@
 #include "game/data/base/WarBase.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 #include "game/control/PageControl.h"
 #include "game/data/BattlePlayer.h"

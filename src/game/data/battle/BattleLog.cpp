@@ -1,5 +1,7 @@
 #include "game/data/battle/BattleLog.h"
 
+#include <string_view>
+
 #include "platform/base/Numbers.h"
 
 namespace gorvane {

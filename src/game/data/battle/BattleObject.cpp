@@ -1,5 +1,7 @@
 #include "game/data/battle/BattleObject.h"
 
+#include <vector>
+
 #include "game/data/Binding.h"
 #include "game/data/Hero.h"
 #include "platform/base/Numbers.h"

@@ -1,5 +1,7 @@
 #include "game/data/define/ConstString.h"
 
+#include <string_view>
+
 #include "game/data/Lookup.h"
 #include "game/logic/TownLogic.h"
 #include "platform/base/Resources.h"

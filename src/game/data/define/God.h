@@ -11,7 +11,7 @@ public:
 
     static constexpr bool exists(int god) { return god >= ZEUS && god <= HADES; }
 
-    /// Each has the advantage over the next, and the last over the first.
+    /// The god over whom `god` has the advantage: each has it over the next, and the last over the first.
     static constexpr int beatenBy(int god) { return god % HADES + 1; }
 
     /// What is bound to none of them suits all.

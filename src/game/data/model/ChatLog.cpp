@@ -1,5 +1,7 @@
 #include "game/data/model/ChatLog.h"
 
+#include <string_view>
+
 #include "game/common/data/ClockText.h"
 #include "game/data/GameData.h"
 #include "platform/base/Strings.h"

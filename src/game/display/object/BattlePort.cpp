@@ -48,6 +48,7 @@ void BattlePort::setData(std::shared_ptr<BattleObject> army) {
     if (!obj) return;
 
     gotoAndStop(obj->side);
+    setFrame("badges", obj->side);
     showHero();
     setText("text_amount", Numeric::commaInt(obj->amount));
     Tween::stop(gauge("mask_bar"));
@@ -142,7 +143,10 @@ void BattlePort::motionBack(int frames) {
 void BattlePort::activeHero(int frames) {
     mover_.setScale(1.2);
     mover_.bringToFront();
-    after(frames, [this] { mover_.setScale(1); });
+    after(frames, [this] {
+        mover_.setScale(1);
+        child("badges").bringToFront();
+    });
 }
 
 void BattlePort::dead() {

@@ -10,7 +10,8 @@ class Hero;
 /// A hero's portrait with its stars, drawn around its origin.
 class HeroPort : public Clip {
 public:
-    /// 94, 118, 162, 170 and 178 pixels wide; the last two keep the present size, which is 212 at first.
+    /// `TINY` to `LARGEST` are 94, 118, 162, 170 and 178 pixels wide. `UNCHANGED` and `WITHOUT_BAND` keep the present
+    /// size, which is 212 at first, and `WITHOUT_BAND` hides the grade band.
     enum Size { TINY, SMALL, MEDIUM, LARGE, LARGEST, UNCHANGED, WITHOUT_BAND };
     /// The image that stands for somebody without a hero.
     static constexpr int NO_PORTRAIT = 5;

@@ -1,5 +1,7 @@
 #include "game/main/sub/GlobalLive.h"
 
+#include <string>
+
 #include "game/GameMain.h"
 #include "game/Setting.h"
 #include "game/client/Device.h"

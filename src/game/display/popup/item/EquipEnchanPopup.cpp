@@ -48,6 +48,8 @@ void EquipEnchanPopup::update() {
     view_desc("cur", Equip::PRESENT_LEVEL);
     view_desc("next", Equip::NEXT_LEVEL);
     show("mc_next", model_->getEffectVector(Equip::NEXT_LEVEL).has_value());
+    show("mc_capped", atLevelLimit());
+    setText("text_capped", L::g("UI_TEXT.POPUP_ITEM_ENHANCE.NEED_MORE_LEVEL", GameData::player.level + 1.0));
 }
 
 void EquipEnchanPopup::view_desc(std::string_view column, int kind) {
@@ -59,10 +61,13 @@ void EquipEnchanPopup::view_desc(std::string_view column, int kind) {
     }
 }
 
+bool EquipEnchanPopup::atLevelLimit() const {
+    return model_->level >= GameData::player.level;
+}
+
 bool EquipEnchanPopup::refusesLevel() const {
-    const int limit = GameData::player.level;
-    if (model_->level >= limit) tell("UI_TEXT.POPUP_ITEM_ENHANCE.NEED_MORE_LEVEL", limit + 1.0);
-    return model_->level >= limit;
+    if (atLevelLimit()) tell("UI_TEXT.POPUP_ITEM_ENHANCE.NEED_MORE_LEVEL", GameData::player.level + 1.0);
+    return atLevelLimit();
 }
 
 void EquipEnchanPopup::enhanceForMedals() {

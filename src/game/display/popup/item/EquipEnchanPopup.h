@@ -13,6 +13,8 @@ public:
 private:
     void update();
     void view_desc(std::string_view column, int kind);
+    /// The player has no higher level for the item to rise to.
+    bool atLevelLimit() const;
     bool refusesLevel() const;
     void enhanceForMedals();
     void enhanceForRunes();
