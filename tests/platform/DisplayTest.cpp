@@ -6,6 +6,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
 #include "platform/text/RichText.h"
@@ -144,6 +145,33 @@ TEST(Renderer, RedrawingOnlyTheDamageGivesTheSamePictureAsDrawingAll) {
         ASSERT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels())) << "step " << step;
     }
     EXPECT_TRUE(renderer.render(Stage::root()).empty());
+}
+
+TEST(Renderer, ALargeRasterPaintedInBandsOnSeveralThreadsMatchesOnePaintedWhole) {
+    stageClip(R"(<art>
+        <rect w="720" h="1280" fill="#203040 #c8622d@0.4 #e8b774"/>
+        <circle x="360" y="500" r="330" fill="radial #f2c14e/0.85 #f2c14e/0.3@0.5 #f2c14e/0"/>
+        <repeat count="9"><path x="360" y="700" fill="#f8ecd4/0.3" stroke="#1c1210" line="3"
+          d="M0 0L{700*cos(40*i)} {700*sin(40*i)}L{700*cos(40*i+15)} {700*sin(40*i+15)}Z"/></repeat>
+      </art>)");
+    Scene scene;
+    Stage::root().collect(scene, {.matrix = Matrix::scaling(1.3)});
+    ASSERT_EQ(scene.size(), 1u);
+    const Drawing& art = *scene[0].drawing;
+    const Rect area = scene[0].matrix.apply(art.bounds()).roundedOut();
+
+    const auto banded = Canvas::rasterise(art, scene[0].matrix.withoutTranslation(), area);
+    Canvas whole(banded->width, banded->height);
+    whole.transform(Matrix::translation(-area.x, -area.y) * scene[0].matrix.withoutTranslation());
+    art.paint(whole);
+    // Gradients may round one level apart where a band begins; a band's pixels out of place are far more.
+    const auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)) > 1) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(std::ranges::equal(banded->pixels(), whole.pixels(), near));
 }
 
 TEST(Bitmap, FiltersEncodesAndRefusesBrokenPictures) {

@@ -113,10 +113,10 @@ void readGroup(Blueprint& group, Element& element, const Definitions& definition
     if (element.attributes.contains("w")) group.box = Rect{0, 0, element.number("w"), element.number("h")};
 }
 
-/// Turns the group's children into one drawing.
+/// Turns the group's children into one drawing, of no more than its crop shows.
 void flatten(Blueprint& art) {
     Scene scene;
-    std::make_shared<Clip>(art)->collectContent(scene, {});
+    std::make_shared<Clip>(art)->collectContent(scene, {.clip = art.clip_rect.value_or(Rect::everything())});
     art.children.clear();
     art.follows_parent = false;
     art.create = [drawing = DrawingPtr(std::make_shared<CompositeDrawing>(std::move(scene)))](const Blueprint&) {

@@ -1,11 +1,43 @@
 #include "platform/render/Canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace gorvane {
 namespace {
+
+/// Below this many pixels a band, starting a thread costs more than it saves.
+constexpr int PIXELS_A_BAND = 50'000;
+constexpr int MOST_THREADS = 4;
+constexpr int MOST_BANDS = 8;
+
+/// Set on the threads that paint, so that what they rasterise in turn is painted by the same thread.
+thread_local bool spreading = false;
+
+/// Rows of one raster, painted by whichever thread takes them.
+struct Band {
+    RasterJob* job;
+    int top;
+    int bottom;
+};
+
+void paintBand(const Band& band) {
+    // A surface of its own over the same pixels, with the same origin, so that every pixel is painted as it would be
+    // without bands.
+    const Canvas& whole = *band.job->canvas;
+    Canvas rows(cairo_image_surface_create_for_data(cairo_image_surface_get_data(whole.surface), CAIRO_FORMAT_ARGB32,
+                                                    whole.width, whole.height,
+                                                    cairo_image_surface_get_stride(whole.surface)));
+    rows.clip({0, static_cast<double>(band.top), static_cast<double>(whole.width),
+               static_cast<double>(band.bottom - band.top)});
+    rows.transform(Matrix::translation(-band.job->area.x, -band.job->area.y) * band.job->linear);
+    band.job->drawing->paint(rows);
+}
 
 cairo_pattern_t* gradientOver(const Rect& area, Paint::Direction direction) {
     if (direction == Paint::Direction::down) return cairo_pattern_create_linear(0, area.y, 0, area.bottom());
@@ -35,10 +67,12 @@ std::uint32_t filtered(std::uint32_t pixel, const ColorMatrix& matrix) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : width(width),
-      height(height),
-      surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+Canvas::Canvas(int width, int height) : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+Canvas::Canvas(cairo_surface_t* adopted)
+    : width(cairo_image_surface_get_width(adopted)),
+      height(cairo_image_surface_get_height(adopted)),
+      surface(adopted),
       cr(cairo_create(surface)) {
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("A picture is too large to be drawn");
     cairo_set_tolerance(cr, 0.2);  // curves within a fifth of a pixel look the same and take fewer edges
@@ -50,10 +84,47 @@ Canvas::~Canvas() {
 }
 
 std::unique_ptr<Canvas> Canvas::rasterise(const Drawing& drawing, const Matrix& linear, const Rect& area) {
-    auto canvas = std::make_unique<Canvas>(static_cast<int>(area.w), static_cast<int>(area.h));
-    canvas->transform(Matrix::translation(-area.x, -area.y) * linear);
-    drawing.paint(*canvas);
-    return canvas;
+    RasterJob job{&drawing, linear, area};
+    rasterise(std::span(&job, 1));
+    return std::move(job.canvas);
+}
+
+void Canvas::rasterise(std::span<RasterJob> jobs) {
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = spreading ? 1 : std::min(cores, MOST_THREADS);
+    std::vector<Band> anywhere;
+    std::vector<Band> here;
+    for (RasterJob& job : jobs) {
+        job.canvas = std::make_unique<Canvas>(static_cast<int>(job.area.w), static_cast<int>(job.area.h));
+        const int height = job.canvas->height;
+        if (!job.drawing->paintsOnAnyThread()) {
+            here.push_back({&job, 0, height});
+            continue;
+        }
+        // The bands depend on the size alone, so that the pixels are the same however many threads paint them.
+        const int bands = std::clamp(job.canvas->width * height / PIXELS_A_BAND, 1, std::min(MOST_BANDS, height));
+        for (int i = 0; i < bands; ++i) anywhere.push_back({&job, height * i / bands, height * (i + 1) / bands});
+    }
+
+    // The largest first, so that no thread is left with a long one at the end.
+    std::ranges::sort(anywhere, std::greater(), [](const Band& band) {
+        return static_cast<std::int64_t>(band.job->canvas->width) * (band.bottom - band.top);
+    });
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        struct Spreading {
+            bool was = std::exchange(spreading, true);
+            ~Spreading() { spreading = was; }
+        } const mark;
+        for (std::size_t i; (i = next++) < anywhere.size();) paintBand(anywhere[i]);
+    };
+    std::vector<std::future<void>> helpers;
+    const int wanted = std::min<int>(threads, static_cast<int>(anywhere.size())) - 1;
+    for (int i = 0; i < wanted; ++i) helpers.push_back(std::async(std::launch::async, work));
+    for (const Band& band : here) paintBand(band);
+    work();
+    for (std::future<void>& helper : helpers) helper.get();
+    for (RasterJob& job : jobs) cairo_surface_mark_dirty(job.canvas->surface);
 }
 
 void Canvas::transform(const Matrix& matrix) const {

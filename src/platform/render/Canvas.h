@@ -9,16 +9,32 @@
 
 namespace gorvane {
 
+struct Canvas;
+
+/// A drawing to be rasterised, and then its pixels.
+struct RasterJob {
+    const Drawing* drawing;
+    /// The drawing mapped by this, in pixels that cover the area of the mapped plane.
+    Matrix linear;
+    Rect area;
+    std::unique_ptr<Canvas> canvas;
+};
+
 /// Premultiplied ARGB pixels and the means to paint on them. Internal to the platform layer.
 struct Canvas {
     /// Starts transparent.
     Canvas(int width, int height);
+    /// Paints on an image surface, which it then owns.
+    explicit Canvas(cairo_surface_t* adopted);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas();
 
     /// The drawing mapped by `linear`, in pixels that cover `area` of the mapped plane.
     static std::unique_ptr<Canvas> rasterise(const Drawing& drawing, const Matrix& linear, const Rect& area);
+    /// Rasterises several at once. The large ones are split into bands of rows, and what may be painted on any thread
+    /// is spread over a few.
+    static void rasterise(std::span<RasterJob> jobs);
 
     void transform(const Matrix& matrix) const;
     Matrix matrix() const;

@@ -13,6 +13,7 @@ CompositeDrawing::CompositeDrawing(Scene items, const std::optional<ColorMatrix>
     for (const SceneItem& item : items_) {
         bounds_ = bounds_.united(item.matrix.apply(item.drawing->bounds()).intersected(item.clip));
         hash.add(item.drawing->hash(), item.matrix, item.alpha, item.clip, item.tone);
+        on_any_thread_ = on_any_thread_ && item.drawing->paintsOnAnyThread();
     }
     for (const double weight : filter.value_or(ColorMatrix{})) hash.add(weight);
     hash_ = hash.value();

@@ -12,10 +12,12 @@ public:
     explicit CompositeDrawing(Scene items, const std::optional<ColorMatrix>& filter = {});
 
     void paint(Canvas& canvas) const override;
+    bool paintsOnAnyThread() const override { return on_any_thread_; }
 
 private:
     Scene items_;
     std::optional<ColorMatrix> filter_;
+    bool on_any_thread_ = true;
 };
 
 }  // namespace gorvane

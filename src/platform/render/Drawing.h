@@ -21,6 +21,8 @@ public:
 
     /// True when painting it anew costs less than stretching a raster of it.
     virtual bool quickToPaint() const { return false; }
+    /// True when it may be painted on any thread, several times at once, as a large raster is painted in bands.
+    virtual bool paintsOnAnyThread() const { return false; }
     /// The colour of a drawing that is nothing but its filled bounds.
     virtual const Color* solidColor() const { return nullptr; }
     virtual std::string_view text() const { return {}; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/base/Numbers.h"
 #include "platform/render/Hash.h"
@@ -42,16 +43,33 @@ const Raster* RasterCache::find(const SceneItem& item, const Matrix& linear) {
 
 const Raster& RasterCache::get(const SceneItem& item, const Matrix& linear) {
     if (const Raster* cached = find(item, linear)) return *cached;
-
-    const Rect exact = linear.apply(item.drawing->bounds());
-    Raster raster{Canvas::rasterise(*item.drawing, linear, exact.roundedOut()), exact.roundedOut()};
-    if (item.tone != nullptr) raster.canvas->filter(*item.tone);
-    raster.opaque = opaquePartOf(raster, exact);
-
-    size_ += bytesOf(raster);
-    newest_first_.emplace_front(keyOf(item, linear), std::move(raster));
-    by_key_[newest_first_.front().first] = newest_first_.begin();
+    const Wanted one{&item, linear};
+    prepare(std::span(&one, 1));
     return newest_first_.front().second;
+}
+
+void RasterCache::prepare(std::span<const Wanted> wanted) {
+    std::vector<RasterJob> jobs;
+    std::vector<const Wanted*> missing;
+    std::unordered_set<std::uint64_t> keys;
+    for (const Wanted& one : wanted) {
+        const std::uint64_t key = keyOf(*one.item, one.linear);
+        if (by_key_.contains(key) || !keys.insert(key).second) continue;
+        const Rect area = one.linear.apply(one.item->drawing->bounds()).roundedOut();
+        jobs.push_back({one.item->drawing.get(), one.linear, area});
+        missing.push_back(&one);
+    }
+    Canvas::rasterise(jobs);
+
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const SceneItem& item = *missing[i]->item;
+        Raster raster{std::move(jobs[i].canvas), jobs[i].area};
+        if (item.tone != nullptr) raster.canvas->filter(*item.tone);
+        raster.opaque = opaquePartOf(raster, missing[i]->linear.apply(item.drawing->bounds()));
+        size_ += bytesOf(raster);
+        newest_first_.emplace_front(keyOf(item, missing[i]->linear), std::move(raster));
+        by_key_[newest_first_.front().first] = newest_first_.begin();
+    }
 }
 
 void RasterCache::trim() {

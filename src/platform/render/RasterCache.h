@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -22,8 +23,16 @@ class RasterCache {
 public:
     explicit RasterCache(std::size_t capacity) : capacity_(capacity) {}
 
+    /// A drawing in its place, at the size that its linear part gives.
+    struct Wanted {
+        const SceneItem* item;
+        Matrix linear;
+    };
+
     const Raster* find(const SceneItem& item, const Matrix& linear);
     const Raster& get(const SceneItem& item, const Matrix& linear);
+    /// Rasterises at once all that is wanted and not yet kept, over a few threads where it can.
+    void prepare(std::span<const Wanted> wanted);
 
     /// Drops the oldest rasters. Until then, every raster handed out stays valid.
     void trim();

@@ -127,10 +127,30 @@ struct Renderer::State {
         return std::exchange(blank, false) ? std::vector{frame} : damage;
     }
 
-    bool hides(const Shown& one, const Rect& rect) {
+    /// Whether it hides the whole rectangle; with `known_only`, judged without rasterising it.
+    bool hides(const Shown& one, const Rect& rect, bool known_only = false) {
         if (one.item.alpha < 1 || !one.area.contains(rect)) return false;
         if (one.method == Method::fill) return one.item.drawing->solidColor()->a >= 1;
-        return one.method == Method::copy && moved(rasterOf(one).opaque, one.item.matrix).contains(rect);
+        if (one.method != Method::copy) return false;
+        const Raster* raster = known_only ? cache.find(one.item, one.item.matrix.withoutTranslation()) : &rasterOf(one);
+        return raster != nullptr && moved(raster->opaque, one.item.matrix).contains(rect);
+    }
+
+    /// Rasterises together what the damage will need, from the top down to the first thing known to hide it.
+    void prepare(const std::vector<Rect>& damage) {
+        std::vector<RasterCache::Wanted> wanted;
+        for (const Rect& rect : damage) {
+            for (auto one = shown.rbegin(); one != shown.rend(); ++one) {
+                if (one->area.empty() || !one->area.touches(rect)) continue;
+                const bool stretched = one->method == Method::stretch;
+                const Matrix linear =
+                    stretched ? Matrix::scaling(stretchedScale(one->item)) : one->item.matrix.withoutTranslation();
+                const bool rastered = stretched || one->method == Method::copy;
+                if (rastered && cache.find(one->item, linear) == nullptr) wanted.push_back({&one->item, linear});
+                if (hides(*one, rect, true)) break;
+            }
+        }
+        cache.prepare(wanted);
     }
 
     void redraw(const Rect& rect) {
@@ -169,14 +189,19 @@ struct Renderer::State {
         cairo_paint_with_alpha(canvas.cr, one.item.alpha);
     }
 
-    void stretch(const SceneItem& item) {
+    /// The scale of the raster that is stretched while the item's size changes.
+    double stretchedScale(const SceneItem& item) const {
         const Matrix& m = item.matrix;
         const Rect& bounds = item.drawing->bounds();
         const double zoom = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / scale;
         const bool small = bounds.w * bounds.h < Stage::WIDTH * Stage::HEIGHT / 8;
-        const double source_scale = zoom > 1.3 && small ? 2 * scale : scale;
+        return zoom > 1.3 && small ? 2 * scale : scale;
+    }
+
+    void stretch(const SceneItem& item) {
+        const double source_scale = stretchedScale(item);
         const Raster& raster = cache.get(item, Matrix::scaling(source_scale));
-        canvas.transform(m * Matrix::scaling(1 / source_scale));
+        canvas.transform(item.matrix * Matrix::scaling(1 / source_scale));
         cairo_set_source_surface(canvas.cr, raster.canvas->surface, raster.area.x, raster.area.y);
         cairo_pattern_set_filter(cairo_get_source(canvas.cr), CAIRO_FILTER_BILINEAR);
         cairo_paint_with_alpha(canvas.cr, item.alpha);
@@ -201,6 +226,7 @@ std::vector<Rect> Renderer::render(const DisplayObject& root) {
     scene.reserve(state_->shown.size());
     root.collect(scene, {.matrix = Matrix::scaling(state_->scale), .clip = state_->frame});
     std::vector<Rect> damage = state_->adopt(std::move(scene));
+    state_->prepare(damage);
     for (const Rect& rect : damage) state_->redraw(rect);
     state_->cache.trim();
     return damage;

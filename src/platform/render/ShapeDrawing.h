@@ -20,6 +20,7 @@ public:
 
     void paint(Canvas& canvas) const override;
     bool quickToPaint() const override { return true; }
+    bool paintsOnAnyThread() const override { return true; }
     const Color* solidColor() const override;
 
 private:
