@@ -48,6 +48,11 @@ std::string holdings() {
     return all;
 }
 
+/// Whether a finger reaches any control, as it cannot through a window left lying across the screen.
+bool somethingTakesTaps() {
+    return std::ranges::any_of(Sight::all(), [](const Sight& sight) { return sight.tappable && sight.reach(); });
+}
+
 void befall(standin::Reply& reply, Mishap mishap, const std::string& real_answer) {
     switch (mishap) {
         case Mishap::refused: break;
@@ -83,6 +88,8 @@ void Trial::failing(Mishap mishap, const std::string& real_answer) {
     if (told) game_.tap("SimplePopup/btn_ok");
     if (group_.start == SenderGroup::TITLE) return;
     require(holdings() == held, "it changed ", held, " into ", holdings());
+    watch(12);
+    require(somethingTakesTaps(), "the next tap reaches nothing");
 }
 
 void Trial::succeeding() {

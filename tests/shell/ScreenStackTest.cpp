@@ -104,8 +104,7 @@ TEST_F(Shell, OnlyTheTopDialogTakesTouchesAndTheBackKeySkipsItsCallback) {
         middle->closePopup();
         middle->closePopup();
     });
-    EXPECT_EQ(game.textOf("text_message"), "third");
-    game.back();
+    EXPECT_EQ(game.dismiss(), "third");
     game.tap("btn_ok");
     EXPECT_EQ(calls, "1");
     EXPECT_THAT(game.popups(), IsEmpty());

@@ -9,8 +9,14 @@ namespace {
 TEST(StandinServer, KnowsThePlayerOnlyByTheCookie) {
     Visitor visitor;
     EXPECT_EQ(visitor.refusal("player/Data?123456"), "");
-    visitor.http.set_default_headers({});
-    EXPECT_EQ(visitor.refusal("player/Data"), "invalid_login");
+    const std::string cookie = visitor.http.Get("/game/auth/DeviceLogin")->get_header_value("Set-Cookie");
+    const std::string pair = cookie.substr(0, cookie.find(';'));
+    visitor.http.set_default_headers({{"Cookie", "theme=dark; " + pair}});
+    EXPECT_EQ(visitor.refusal("player/Data"), "");
+    for (const std::string& other : {std::string(), pair + "7", "x" + pair}) {
+        visitor.http.set_default_headers({{"Cookie", other}});
+        EXPECT_EQ(visitor.refusal("player/Data"), "invalid_login") << other;
+    }
 }
 
 TEST(StandinServer, ReportsUnknownPagesAndParameters) {
@@ -18,13 +24,17 @@ TEST(StandinServer, ReportsUnknownPagesAndParameters) {
     httplib::Client http(server.url().substr(0, server.url().size() - 1));
     EXPECT_EQ(http.Get("/game/town/doNothing")->status, 404);
     EXPECT_EQ(http.Get("/game/auth/DeviceLogin?colour=red")->status, 400);
-    EXPECT_EQ(server.errors().size(), 2u);
+    // A quest hint only goes to a page that counts quest actions.
+    EXPECT_EQ(http.Get("/game/auth/DeviceLogin?quest=3")->status, 400);
+    // Nor are there addresses to hand out without the request's Host.
+    EXPECT_EQ(http.Get("/server_list.xml", {{"Host", ""}})->status, 400);
+    EXPECT_EQ(server.errors().size(), 4u);
 }
 
 TEST(StandinServer, RecordsRepeatedAndEncodedParameters) {
     Visitor visitor("new");
-    visitor.get("auth/doChkName?name=%EC%98%81%EC%9B%85&quest=7&quest=7&654321");
-    const Received request = visitor.server.received("auth/doChkName").at(0);
+    visitor.get("guild/doGuildCreate?name=%EC%98%81%EC%9B%85&quest=7&quest=7&654321");
+    const Received request = visitor.server.received("guild/doGuildCreate").at(0);
     EXPECT_EQ(request.param("name"), "영웅");
     EXPECT_EQ(request.all("quest"), (std::vector<std::string>{"7", "7"}));
     EXPECT_EQ(request.params.size(), 3u);

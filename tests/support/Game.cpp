@@ -72,6 +72,12 @@ void Game::press(std::string_view target) {
     settle();
 }
 
+std::string Game::dismiss() {
+    std::string text = textOf("text_message");
+    back();
+    return text;
+}
+
 void Game::fill(std::string_view target, std::string_view text) {
     tap(target);
     type(text);

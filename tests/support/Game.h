@@ -36,6 +36,8 @@ public:
 
     /// Taps, then lets the requests that this sends be answered.
     void press(std::string_view target);
+    /// Gives the text of the message or question on top, and closes it unanswered.
+    std::string dismiss();
     /// Taps a field and types into it.
     void fill(std::string_view target, std::string_view text);
     /// Calls into the client as an event of its own, as a handler would be called, then settles.

@@ -19,6 +19,7 @@ struct Options {
     std::string account = "new";
     /// Epoch seconds; empty: real time.
     std::function<double()> clock;
+    /// Of the dice that the rules and battles roll.
     unsigned seed = 1;
 };
 

@@ -5,6 +5,7 @@
 #include "game/data/base/DungeonBase.h"
 #include "game/data/base/RaidBase.h"
 #include "game/data/model/PlayerRaid.h"
+#include "game/logic/RaidLogic.h"
 #include "game/logic/RankingLogic.h"
 #include "support/Game.h"
 
@@ -107,6 +108,40 @@ TEST(Labyrinth, KoreanOpensOnTheDeepestFloorEntered) {
     game.press("btn_3rd");
     game.look("taros_floor3");
 }
+
+struct FloorCase {
+    int cleared;
+    int fourth_floor_tunable;
+    const char* first_floor;
+    /// Floors 2, 3 and 4.
+    std::array<bool, 3> covered;
+};
+
+void PrintTo(const FloorCase& c, std::ostream* out) {
+    *out << "Cleared" << c.cleared << "FourthFloor" << c.fourth_floor_tunable;
+}
+
+class LabyrinthFloors : public testing::TestWithParam<FloorCase> {};
+
+TEST_P(LabyrinthFloors, OpenWithProgressAndTheFourthWithItsTunable) {
+    const FloorCase& c = GetParam();
+    const std::string tunable = cat("<v><key>ValueDungeonOpen</key><value>", c.fourth_floor_tunable, "</value></v>");
+    Game game({.lang = "ko", .prepare = [tunable](standin::Server& server) {
+                   server.intercept("auth/DeviceLogin", [tunable](standin::Reply& reply) {
+                       reply.body.insert(reply.body.find("</v_list>"), tunable);
+                   });
+               }});
+    openGate(game, c.cleared);
+    EXPECT_TRUE(game.sees(cat("on_", c.first_floor)));
+    const char* floors[] = {"2nd", "3rd", "4th"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(game.sees(cat("mc_cover_", floors[i])), c.covered[i]) << floors[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labyrinth, LabyrinthFloors,
+    testing::Values(FloorCase{29, 1, "1st", {true, true, true}}, FloorCase{30, 1, "1st", {false, true, true}},
+                    FloorCase{31, 1, "2nd", {false, true, true}}, FloorCase{61, 1, "3rd", {false, false, true}},
+                    FloorCase{90, 0, "3rd", {false, false, true}}, FloorCase{90, 1, "3rd", {false, false, false}}));
 
 TEST(Labyrinth, TheEventPaysCoinsForItsDraw) {
     Game game;
@@ -275,6 +310,36 @@ TEST(Raid, PointsAreBoughtAndTheEndIsAnnounced) {
     game.answer("raid/RaidInfo", "<a/>");
     game.press("btn_refresh");
     EXPECT_THAT(game.pages(), Contains("BattleMainPage"));
+}
+
+TEST(Raid, ThePollAsksEveryMinuteWhileARaidIsKnownAndIdlesWithoutOne) {
+    constexpr int MINUTE = 60 * 24;
+    Game game;
+    game.enter();
+    // The run's first status names the raid, so its line-up and the player's raid record follow.
+    ASSERT_GT(GameData::raid.id, 0);
+    EXPECT_EQ(game.countSent("raid/RaidBossInfo"), 1);
+    const int frame_entry = game.countSent("raid/RaidInfo");
+
+    game.frames(MINUTE + 24);
+    game.settle();
+    EXPECT_EQ(game.countSent("raid/RaidInfo"), frame_entry + 1);
+    EXPECT_EQ(game.countSent("raid/RaidBossInfo"), 1) << "the same sequence number";
+
+    game.answer("raid/RaidInfo", "<a/>");
+    game.frames(MINUTE);
+    game.settle();
+    EXPECT_EQ(GameData::raid.id, 0);
+    const int emptied = game.countSent("raid/RaidInfo");
+    game.frames(2 * MINUTE + 24);
+    game.settle();
+    EXPECT_EQ(game.countSent("raid/RaidInfo"), emptied);
+
+    game.run([] {
+        RaidLogic::initTimer();
+        RaidLogic::loadRaidInfoFirst();
+    });
+    EXPECT_EQ(game.countSent("raid/RaidInfo"), emptied + 1);
 }
 
 TEST(Ranking, EachTabKeepsItsPageAndTheEndsAreShut) {

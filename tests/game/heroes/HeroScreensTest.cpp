@@ -345,8 +345,7 @@ TEST_F(HeroScreens, FusionIsBlockedByLevelCubesAndGold) {
     EXPECT_EQ(game.textOf("text_bonus"), "+100%");
     EXPECT_EQ(game.textOf("text_chance"), "100%");
     game.press("row1");
-    EXPECT_THAT(game.textOf("text_message"), testing::StartsWith("군단에 편성된"));
-    game.back();
+    EXPECT_THAT(game.dismiss(), testing::StartsWith("군단에 편성된"));
     tapRow(PERSEUS);
     game.press("btn_mix");
     EXPECT_EQ(game.textOf("text_message"), "골드가 부족합니다.");

@@ -20,13 +20,6 @@ public:
 
     std::string message() const { return textOf("text_message"); }
 
-    /// Gives the text of the message or question on top, and closes it unanswered.
-    std::string dismiss() {
-        const std::string text = message();
-        back();
-        return text;
-    }
-
     void confirm() { press("OkCancelPopup/btn_ok"); }
 };
 

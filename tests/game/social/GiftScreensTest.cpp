@@ -123,8 +123,7 @@ TEST(Referral, NamesAReferrerOnceAndClaimsAMilestone) {
     game.look("referral");
 
     game.press("RecomPopup/btn_recom");
-    EXPECT_EQ(game.textOf("text_message"), "추천인 아이디를 입력해 주세요.");
-    game.back();
+    EXPECT_EQ(game.dismiss(), "추천인 아이디를 입력해 주세요.");
     game.fill("mc_req/text_name", " Solo");
     game.press("RecomPopup/btn_recom");
     EXPECT_EQ(game.sent("player/doRecom").param("name"), "Solo");
@@ -132,8 +131,7 @@ TEST(Referral, NamesAReferrerOnceAndClaimsAMilestone) {
     EXPECT_EQ(game.textOf("mc_req/text_name"), " Solo") << "a refusal keeps what was typed";
     game.fill("mc_req/text_name", "n");
     game.press("RecomPopup/btn_recom");
-    EXPECT_EQ(game.textOf("text_message"), "추천인 보상으로 룬 20개를\n지급 받았습니다.");
-    game.back();
+    EXPECT_EQ(game.dismiss(), "추천인 보상으로 룬 20개를\n지급 받았습니다.");
     EXPECT_EQ(game.textOf("mc_req/text_desc"), "이미 추천을 완료하였습니다.");
     EXPECT_ANY_THROW(game.tap("RecomPopup/btn_recom"));
 

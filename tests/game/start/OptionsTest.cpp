@@ -121,8 +121,7 @@ TEST(Options, WithdrawalNeedsTheCodeAndEndsTheRunOnlyWhenItSucceeds) {
     EXPECT_NE(code, first_code);
     game.fill("text_input_chk", code);
     game.press("btn_ok");
-    EXPECT_THAT(game.textOf("text_message"), HasSubstr("has been deleted"));
-    game.back();
+    EXPECT_THAT(game.dismiss(), HasSubstr("has been deleted"));
     EXPECT_TRUE(Loop::quitting());
 }
 

@@ -27,12 +27,6 @@ protected:
         game.runUntil([&] { return countdown.count == remain; }, "the tick");
     }
 
-    std::string dismissMessage() {
-        const std::string message = game.textOf("text_message");
-        game.back();
-        return message;
-    }
-
     Game game;
     Player& player = GameData::player;
 };
@@ -100,7 +94,7 @@ TEST_F(Frame, TheArenaBadgeTakesTurnsBetweenLabelAndTime) {
 TEST_F(Frame, NinePixelsSlideTheTabBarAndEightAreATap) {
     const Point tab = centerOf("menu/btn_guildwar");
     game.drag(tab, {tab.x - 8.9, tab.y});
-    EXPECT_EQ(dismissMessage(), "준비중입니다.");
+    EXPECT_EQ(game.dismiss(), "준비중입니다.");
 
     Stage::press(tab);
     Stage::move({tab.x - 9, tab.y});
@@ -116,7 +110,7 @@ TEST_F(Frame, NinePixelsSlideTheTabBarAndEightAreATap) {
 
     // The tab under the finger as it lifts is the one that acts.
     game.drag({tab.x, tab.y - 60}, tab);
-    EXPECT_EQ(dismissMessage(), "준비중입니다.");
+    EXPECT_EQ(game.dismiss(), "준비중입니다.");
     game.drag(tab, {tab.x, 900});
     EXPECT_THAT(game.popups(), IsEmpty());
 }
@@ -125,14 +119,14 @@ TEST_F(Frame, TabsSayWhyTheyRefuseButAreSilentDuringTheArenaSearch) {
     player.arena_state = 3;
     player.arena_on = true;
     game.tap("menu/btn_arena");
-    EXPECT_EQ(dismissMessage(), "이번 투기장 경기는\n이미 참가하였습니다.");
+    EXPECT_EQ(game.dismiss(), "이번 투기장 경기는\n이미 참가하였습니다.");
     player.arena_on = false;
     game.tap("menu/btn_arena");
-    EXPECT_EQ(dismissMessage(), L::g("UI_TEXT.PAGE_BATTLE_MAIN.ARENA_CLOSED"));
+    EXPECT_EQ(game.dismiss(), L::g("UI_TEXT.PAGE_BATTLE_MAIN.ARENA_CLOSED"));
 
     player.deploy1 = player.deploy2 = player.deploy3 = player.deploy4 = 0;
     game.tap("menu/btn_battle");
-    EXPECT_EQ(dismissMessage(), "군단 배치를 확인해주세요.");
+    EXPECT_EQ(game.dismiss(), "군단 배치를 확인해주세요.");
 
     TempData::arena_progress_lock = true;
     for (const char* control : {"menu/btn_battle", "menu/btn_hero", "menu/btn_option", "btn_cash", "on_town"}) {
@@ -147,7 +141,7 @@ TEST_F(Frame, TheTutorialBarLightsItsTabEvenWhenItRefuses) {
     redraw();
     EXPECT_FALSE(game.sees("menu"));
     game.tap({453, 1190});
-    EXPECT_EQ(dismissMessage(), "You haven't completed the tutorial yet!");
+    EXPECT_EQ(game.dismiss(), "You haven't completed the tutorial yet!");
     EXPECT_TRUE(game.sees("menu_tuto/on_battle"));
     game.look("frame-tutorial");
     game.tap({63, 1170});

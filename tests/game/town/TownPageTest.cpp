@@ -127,13 +127,11 @@ TEST_F(TownScreen, GatesRefuseAndNoGiftComesBeforeTheTutorialEnds) {
     reenter();
     for (const char* gated : {"btn_summon", "btn_hero", "btn_research", "mc_mail", "btn_shop"}) {
         game.press(cat("TownPage/", gated));
-        EXPECT_EQ(game.textOf("text_message"), "You haven't completed the tutorial yet!") << gated;
-        game.back();
+        EXPECT_EQ(game.dismiss(), "You haven't completed the tutorial yet!") << gated;
     }
     player.deploy1 = player.deploy2 = player.deploy3 = player.deploy4 = 0;
     game.press("btn_altar");
-    EXPECT_EQ(game.textOf("text_message"), L::g("UI_TEXT.COMST_MESSAGE.not_deploy_unit"));
-    game.back();
+    EXPECT_EQ(game.dismiss(), L::g("UI_TEXT.COMST_MESSAGE.not_deploy_unit"));
     EXPECT_THAT(game.pages(), ElementsAre("TownPage", "FramePage"));
     EXPECT_EQ(game.countSent("player/doAttendance"), asked);
 

@@ -12,10 +12,7 @@ namespace standin {
 namespace {
 
 int fighterModel(int grade, int god, int variety) {
-    std::vector<int> ids;
-    for (const Row& row : World::rows("hero")) {
-        if (row.integer("grade") == grade && row.integer("god") == god && !row.has("type")) ids.push_back(row.id());
-    }
+    const std::vector<int> ids = fighterModels(grade, god);
     return ids.at(variety % ids.size());
 }
 

@@ -12,6 +12,7 @@
 
 #include "standin/core/Context.h"
 #include "standin/core/Quests.h"
+#include "standin/core/Text.h"
 
 namespace standin {
 namespace {
@@ -20,6 +21,15 @@ namespace fs = std::filesystem;
 
 fs::path stateFile(const Options& options) {
     return fs::path(options.data_dir) / (options.account + ".json");
+}
+
+/// Whether the `Cookie` header holds that name=value pair as it stands.
+bool holds(const std::string& cookies, const std::string& cookie) {
+    for (std::string pair : split(cookies, ';')) {
+        pair.erase(0, pair.find_first_not_of(' '));
+        if (pair == cookie) return true;
+    }
+    return false;
 }
 
 std::string dumped(const Json& json, int indent = -1) {
@@ -42,6 +52,8 @@ Game::Game(Options options)
 }
 
 Response Game::serve(const Received& request, const std::string& host, const std::string& cookies) {
+    // Every address that an answer hands out is built from it.
+    if (host.empty()) return fail(400, request.page + ": no Host");
     try {
         Context ctx(site_, request, state_, now(), random_);
         ctx.root = "http://" + host + "/";
@@ -56,11 +68,11 @@ Response Game::serve(const Received& request, const std::string& host, const std
 
 Response Game::servePage(const Site::Page& page, Context& ctx, const std::string& cookies) {
     for (const auto& [name, value] : ctx.request.params) {
-        if (name != "quest" && std::ranges::find(page.params, name) == page.params.end()) {
+        if (std::ranges::find(page.params, name) == page.params.end()) {
             return fail(400, ctx.request.page + ": unknown parameter " + name);
         }
     }
-    require(!page.needs_login || cookies.find(cookie_) != std::string::npos, "invalid_login");
+    require(!page.needs_login || holds(cookies, cookie_), "invalid_login");
     for (const auto& catch_up : site_.on_request) catch_up(ctx);
     page.handler(ctx);
     writeAdvancedQuests(ctx);

@@ -26,12 +26,6 @@ Purse purseOf(Stock stock) {
     return PURSES[static_cast<int>(stock)];
 }
 
-void take(int& owned, int amount, const char* shortage) {
-    require(amount >= 0, "invalid_data");
-    require(owned >= amount, shortage);
-    owned -= amount;
-}
-
 void grow(int& amount, double& since, int cap, int step, double interval, double now) {
     if (amount < cap && since <= now) {
         const double ticks = std::floor((now - since) / interval);
@@ -64,7 +58,7 @@ int heroStat(const Hero& hero, const std::string& stat) {
 }  // namespace
 
 void spend(Context& ctx, Stock stock, int amount) {
-    take(ctx.player.*purseOf(stock).amount, amount, purseOf(stock).shortage);
+    spendFrom(ctx.player.*purseOf(stock).amount, amount, purseOf(stock).shortage);
 }
 
 void gain(Context& ctx, Stock stock, int amount) {
@@ -72,9 +66,15 @@ void gain(Context& ctx, Stock stock, int amount) {
     owned += std::min(amount, MAX_AMOUNT - owned);
 }
 
+void spendFrom(int& owned, int amount, const char* shortage) {
+    require(amount >= 0, "invalid_data");
+    require(owned >= amount, shortage);
+    owned -= amount;
+}
+
 void spendCubes(Context& ctx, int tier, int amount) {
     require(tier >= 1 && tier <= 4, "invalid_data");
-    take(ctx.player.cubes[tier - 1], amount, "not_enough_cube");
+    spendFrom(ctx.player.cubes[tier - 1], amount, "not_enough_cube");
 }
 
 int& itemAmount(Context& ctx, int item_id) {
@@ -82,7 +82,7 @@ int& itemAmount(Context& ctx, int item_id) {
 }
 
 void spendItem(Context& ctx, int item_id, int amount) {
-    take(itemAmount(ctx, item_id), amount, "not_enough_item");
+    spendFrom(itemAmount(ctx, item_id), amount, "not_enough_item");
 }
 
 void recover(Context& ctx) {
@@ -197,6 +197,12 @@ Hero& ownedHero(Context& ctx, int id) {
     return byId(ctx.state.heroes, id, "invalid_hero");
 }
 
+Hero& ownedFighter(Context& ctx, int id) {
+    Hero& hero = ownedHero(ctx, id);
+    require(!hero.model().has("type"), "invalid_hero");
+    return hero;
+}
+
 Hero* deployedHero(Context& ctx, int slot) {
     const auto found = std::ranges::find(ctx.state.heroes, ctx.player.deploy.at(slot - 1), &Hero::id);
     return found == ctx.state.heroes.end() ? nullptr : &*found;
@@ -208,14 +214,18 @@ void removeHero(Context& ctx, int id) {
     std::ranges::replace(ctx.player.deploy, id, 0);
 }
 
-int randomHeroModel(Context& ctx, int grade, int god) {
+std::vector<int> fighterModels(int grade, int god) {
     std::vector<int> ids;
     for (const Row& row : World::rows("hero")) {
         if (!row.has("type") && row.integer("grade") == grade && (god == 0 || row.integer("god") == god)) {
             ids.push_back(row.id());
         }
     }
-    return ctx.pick(ids);
+    return ids;
+}
+
+int randomHeroModel(Context& ctx, int grade, int god) {
+    return ctx.pick(fighterModels(grade, god));
 }
 
 int heroMaxLevel(const Hero& hero) {

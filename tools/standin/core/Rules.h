@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "standin/core/Context.h"
 
 /// The arithmetic of the game that more than one page group needs.
@@ -13,6 +15,8 @@ enum class Stock { GOLD, MANA, MEDAL, CASH, AP, BP };
 void spend(Context& ctx, Stock stock, int amount);
 void gain(Context& ctx, Stock stock, int amount);
 void spendCubes(Context& ctx, int tier, int amount);
+/// Takes an amount from any count that the player owns, refusing with `shortage` when there is too little.
+void spendFrom(int& owned, int amount, const char* shortage);
 /// The owned amount of a shop item, to read or change.
 int& itemAmount(Context& ctx, int item_id);
 void spendItem(Context& ctx, int item_id, int amount = 1);
@@ -45,7 +49,7 @@ int mineYield(const Town& town);
 /// What researching a level costs, and its seconds before the lab's speed.
 int researchMana(int level);
 int researchTime(int level);
-/// Troops an army at a research level.
+/// The troops of an army at a research level.
 int troopsAtLevel(int level);
 /// Troops in the player's army of that troop id, with the patron's bonus.
 int troopAmount(const State& state, int unit);
@@ -67,11 +71,15 @@ Hero makeHero(int model_id, int level = 1);
 Hero& addHero(Context& ctx, int model_id, int level = 1);
 /// Refuses with "invalid_hero" when the player has no such hero.
 Hero& ownedHero(Context& ctx, int id);
+/// The same, and refuses a material hero, which cannot fight, in the same way.
+Hero& ownedFighter(Context& ctx, int id);
 /// The hero in army slot 1 to 4, or null.
 Hero* deployedHero(Context& ctx, int slot);
 /// Takes the equipment it wears along.
 void removeHero(Context& ctx, int id);
-/// A random fighter (no material) of a grade; of any god when `god` is 0.
+/// The models of the fighters (no material) of a grade, in the world's order; of any god when `god` is 0.
+std::vector<int> fighterModels(int grade, int god = 0);
+/// One of them at random.
 int randomHeroModel(Context& ctx, int grade, int god = 0);
 int heroMaxLevel(const Hero& hero);
 /// The total experience at which a hero level begins.

@@ -29,7 +29,8 @@ public:
         std::string type, body;
     };
 
-    /// A page under /game/ (or "chat") with the parameters it knows; `quest` is known to all.
+    /// A page under /game/ (or "chat") with the parameters it knows. A page that counts quest actions knows `quest`,
+    /// the hints of the quests that may count it.
     void page(const std::string& name, Names params, Handler handler) {
         pages[name] = {std::move(params), std::move(handler)};
     }

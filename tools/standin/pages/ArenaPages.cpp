@@ -125,7 +125,7 @@ void collect(Context& ctx) {
     writeRunAndPlayer(ctx);
 }
 
-void addToPlayer(Context& ctx, Xml player) {
+void writeSeason(Context& ctx, Xml player) {
     const Arena& arena = currentArena(ctx);
     const bool open = isOpen(ctx, arena);
     const double start = arena.opened_at + (open ? 0 : CYCLE_SECONDS), end = start + OPEN_SECONDS;
@@ -140,7 +140,7 @@ void addToPlayer(Context& ctx, Xml player) {
 
 void addArenaPages(Site& site) {
     site.on_seed.push_back([](Context& ctx, bool) { ctx.section<Arena>().opened_at = ctx.now; });
-    site.on_player.push_back(addToPlayer);
+    site.on_player.push_back(writeSeason);
     site.on_device_login.push_back([](Context& ctx) { ctx.answer.set("arena_time", "Each season lasts 15 minutes."); });
     site.page("arena/ArenaData", {}, writeRun);
     site.page("arena/doJoin", {}, join);

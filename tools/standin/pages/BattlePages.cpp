@@ -165,7 +165,8 @@ void npcBattle(Context& ctx) {
     finishFight(ctx);
 }
 
-void addToPlayer(Context& ctx, Xml player) {
+/// The player's own protection, and when the targets are drawn anew.
+void writeBattleClocks(Context& ctx, Xml player) {
     const Targets& targets = ctx.section<Targets>();
     player.set("on_battle_remain", ctx.secondsUntil(targets.protected_until));
     if (ctx.player.tutorialed) player.set("listup_remain", ctx.secondsUntil(targets.listed_until));
@@ -189,17 +190,17 @@ void seed(Context& ctx, bool veteran) {
 void addBattlePages(Site& site) {
     site.on_seed.push_back(seed);
     site.on_request.push_back(sufferAttacks);
-    site.on_player.push_back(addToPlayer);
+    site.on_player.push_back(writeBattleClocks);
     site.on_device_login.push_back([](Context& ctx) {
         ctx.answer.set("battle_notice", "Zeus beats Poseidon, Poseidon beats Hades, and Hades beats Zeus.");
     });
     site.page("battle/BattleList", {"flag"}, battleList);
     site.page("battle/doRefreshList", {"ap"}, refreshList);
     site.page("battle/RevengeList", {"page"}, revengeList);
-    site.page("battle/doBattle", {"target", "aid_player"}, battle);
-    site.page("battle/doCounter", {"target", "counter_id", "aid_player", "page"}, counter);
-    site.page("battle/doRevenge", {"target", "revenge_id", "aid_player", "page"}, revenge);
-    site.page("battle/doNpcBattle", {"target"}, npcBattle);
+    site.page("battle/doBattle", {"target", "aid_player", "quest"}, battle);
+    site.page("battle/doCounter", {"target", "counter_id", "aid_player", "page", "quest"}, counter);
+    site.page("battle/doRevenge", {"target", "revenge_id", "aid_player", "page", "quest"}, revenge);
+    site.page("battle/doNpcBattle", {"target", "quest"}, npcBattle);
 }
 
 }  // namespace standin

@@ -6,6 +6,7 @@
 #include "standin/battle/Fight.h"
 #include "standin/battle/Rivals.h"
 #include "standin/pages/Page.h"
+#include "standin/social/Armoury.h"
 
 namespace standin {
 namespace {
@@ -64,7 +65,7 @@ Row openStage(Context& ctx, const char* kind, int cleared) {
 void grantLoot(Context& ctx, const Stage& stage, bool first_clear) {
     if (first_clear && stage.row.id() % 5 == 0) {
         grant(ctx, "$0*10");
-    } else if (ctx.player.tutorialed && std::ssize(ctx.state.heroes) < maxHeroes(ctx.state) && ctx.chance(0.3)) {
+    } else if (ctx.player.tutorialed && hasRoomForHeroes(ctx.state) && ctx.chance(0.3)) {
         grant(ctx, "h" + std::to_string(randomHeroModel(ctx, std::min(4, stage.heroes().back().grade()))) + "*1");
     }
 }
@@ -131,8 +132,7 @@ void eventBattle(Context& ctx) {
 
 void eventDraw(Context& ctx) {
     EventProgress& own = eventProgress(ctx);
-    own.coin -= static_cast<int>(World::tunable("ValueEventUseCoin"));
-    require(own.coin >= 0, "not_enough_ticket");
+    spendFrom(own.coin, static_cast<int>(World::tunable("ValueEventUseCoin")), "not_enough_ticket");
     drawPrize(ctx, "event_prize");
     writeEventPlayer(ctx);
     writePlayer(ctx);
@@ -153,7 +153,7 @@ void addDungeonPages(Site& site) {
     });
     site.openPage("model/DungeonModelList", {}, [](Context& ctx) { writeStages(ctx, "stage", labyrinthStage); });
     site.openPage("model/DungeonEventModel", {}, [](Context& ctx) { writeStages(ctx, "event_stage", eventStage); });
-    site.page("dungeon/doBattle", {"level"}, labyrinthBattle);
+    site.page("dungeon/doBattle", {"level", "quest"}, labyrinthBattle);
     site.page("event/EventInfo", {"event_id"}, eventInfo);
     site.page("event/RankList", {"page", "event_id"}, [](Context& ctx) { scoreboard(ctx).writePage(ctx); });
     site.page("event/doBattle", {"level", "event_id"}, eventBattle);

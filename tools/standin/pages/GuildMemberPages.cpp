@@ -23,8 +23,8 @@ void requestTrade(Context& ctx) {
     Member& mate = guildMate(ctx, ctx.integer("recv_player_id"));
     Guilds& guilds = ctx.section<Guilds>();
     require(mate.asked_until <= ctx.now, "already_req_trade");
-    require(guilds.trade_point > 0, "not_enough_trade_point");
-    if (guilds.trade_point-- == MAX_TRADE_POINTS) guilds.trade_at = ctx.now;
+    if (guilds.trade_point == MAX_TRADE_POINTS) guilds.trade_at = ctx.now;
+    spendFrom(guilds.trade_point, 1, "not_enough_trade_point");
     mate.asked_until = ctx.now + TRADE_SECONDS;
     gain(ctx, Stock::GOLD, TRADE_GOLD_A_LEVEL * ctx.player.level);
     progress(ctx, "GuildReqTrade");
@@ -118,8 +118,8 @@ void modify(Context& ctx) {
 
 void addGuildMemberPages(Site& site) {
     site.on_request.push_back(recoverTradePoints);
-    site.page("guild/doGuildReqTrade", {"recv_player_id"}, requestTrade);
-    site.page("guild/doGuildAckTrade", {"send_player_id"}, acceptTrade);
+    site.page("guild/doGuildReqTrade", {"recv_player_id", "quest"}, requestTrade);
+    site.page("guild/doGuildAckTrade", {"send_player_id", "quest"}, acceptTrade);
     site.page("guild/doGuildUpgrade", {"member_id"}, promote);
     site.page("guild/doGuildDowngrade", {"member_id"}, demote);
     site.page("guild/doGuildExile", {"member_id"}, exile);

@@ -144,8 +144,8 @@ void addGuildPages(Site& site) {
     site.page("guild/GuildList", {}, directory);
     site.page("guild/doGuildSearch", {"search_name"}, directory);
     site.page("guild/GuildData", {}, guildData);
-    site.page("guild/doGuildCreate", {"name", "shortcut", "password", "desc"}, create);
-    site.page("guild/doGuildJoin", {"guild_id", "password"}, join);
+    site.page("guild/doGuildCreate", {"name", "shortcut", "password", "desc", "quest"}, create);
+    site.page("guild/doGuildJoin", {"guild_id", "password", "quest"}, join);
     site.page("guild/doSecGuild", {}, leave);
     site.page("guild/doGuildBreak", {}, disband);
 }

@@ -19,9 +19,7 @@ int cubeTier(const Hero& hero) {
 }
 
 Hero& askedFighter(Context& ctx) {
-    Hero& hero = ownedHero(ctx, ctx.integer("hero_id"));
-    require(!hero.model().has("type"), "invalid_hero");
-    return hero;
+    return ownedFighter(ctx, ctx.integer("hero_id"));
 }
 
 /// Turns the heroes of `hero_id` into cubes, and lists them under `gone`.
@@ -118,10 +116,10 @@ void evolve(Context& ctx, bool fixed) {
 void addHeroPages(Site& site) {
     site.page("hero/doSell", {"hero_id"}, [](Context& ctx) { extract(ctx, ctx.answer); });
     site.page("hero/doMultiSell", {"hero_id"}, [](Context& ctx) { extract(ctx, ctx.answer.add("delete_hero_list")); });
-    site.page("hero/doComp", {"hero_id", "material"}, compose);
-    site.page("hero/doEvolve", {"hero_id"}, [](Context& ctx) { evolve(ctx, false); });
-    site.page("hero/doEvolveFixed", {"hero_id"}, [](Context& ctx) { evolve(ctx, true); });
-    site.page("town/doHeroMix", {"hero_id", "mat_hero_id"}, fuse);
+    site.page("hero/doComp", {"hero_id", "material", "quest"}, compose);
+    site.page("hero/doEvolve", {"hero_id", "quest"}, [](Context& ctx) { evolve(ctx, false); });
+    site.page("hero/doEvolveFixed", {"hero_id", "quest"}, [](Context& ctx) { evolve(ctx, true); });
+    site.page("town/doHeroMix", {"hero_id", "mat_hero_id", "quest"}, fuse);
 }
 
 }  // namespace standin

@@ -5,7 +5,7 @@
 namespace standin {
 namespace {
 
-/// The highest player level, and the patron's bonus on top of it.
+/// More than research can reach: the highest player level with the patron's bonus on top.
 constexpr int RESEARCH_LEVELS = 105;
 
 void buildings(Context& ctx) {
@@ -47,8 +47,8 @@ void heroes(Context& ctx) {
         out.copy(row, {"id", "name", "desc", "image", "god", "grade", "unit", "type2", "base_atk", "base_def"});
         out.set(
             {{"skill1_image", skill.id()}, {"skill1_name", skill.text("name")}, {"skill1_desc", skill.text("desc")}});
+        const int bonus = row.integer("grade") * BAND_BONUS;
         for (const std::string band : {"", "2", "3"}) {
-            const int bonus = row.integer("grade") * BAND_BONUS;
             out.set({{"diff_atk" + band, row.text("diff_atk")}, {"diff_def" + band, row.text("diff_def")}});
             out.set({{"ext_atk" + band, bonus}, {"ext_def" + band, bonus}});
         }

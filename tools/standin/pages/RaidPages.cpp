@@ -8,6 +8,7 @@
 #include "standin/battle/Raid.h"
 #include "standin/battle/Rivals.h"
 #include "standin/pages/Page.h"
+#include "standin/social/Store.h"
 
 namespace standin {
 namespace {
@@ -66,8 +67,7 @@ Host bossHost(const Raid& raid) {
 void battle(Context& ctx) {
     require(bossIsUp(ctx), "no_raid");
     Raid& raid = currentRaid(ctx);
-    raid.rp -= static_cast<int>(World::tunable("RpRaid"));
-    require(raid.rp >= 0, "not_enough_bp");
+    spendFrom(raid.rp, static_cast<int>(World::tunable("RpRaid")), "not_enough_bp");
     const Outcome outcome = fight(ctx, bossHost(raid));
     const int coins = 2 + outcome.damage / 200;
     raid.hits.push_back({ctx.player.id, outcome.damage, ctx.now});
@@ -85,7 +85,7 @@ void buyPoints(Context& ctx) {
     Raid& raid = currentRaid(ctx);
     require(raid.rp < Raid::MAX_RP, "no_more_buy");
     if (type == 1) spend(ctx, Stock::MEDAL, RP_MEDAL_COST);
-    if (type == 2) spend(ctx, Stock::CASH, World::get("item", RP_ITEM).integer("cost"));
+    if (type == 2) spend(ctx, Stock::CASH, itemCost(RP_ITEM));
     raid.rp = Raid::MAX_RP;
     writeRaider(ctx);
     writePlayer(ctx);
@@ -93,8 +93,7 @@ void buyPoints(Context& ctx) {
 
 void draw(Context& ctx) {
     Raid& raid = currentRaid(ctx);
-    raid.coin -= static_cast<int>(World::tunable("ValueRaidUseCoin"));
-    require(raid.coin >= 0, "not_enough_raid_coin");
+    spendFrom(raid.coin, static_cast<int>(World::tunable("ValueRaidUseCoin")), "not_enough_raid_coin");
     drawPrize(ctx, "raid_prize");
     writeRaider(ctx);
     writePlayer(ctx);

@@ -35,10 +35,9 @@ void pay(Context& ctx, const Row& offer) {
     require(type == RUNES_KEY_OR_BONUS ? payment >= RUNES && payment <= BONUS : payment == PRICE, "invalid_type");
     int& points = ctx.player.gacha_point;
     if (payment == BONUS) {
-        require(points >= BONUS_POINTS, "not_enough_bonus");
-        points -= BONUS_POINTS;
+        spendFrom(points, BONUS_POINTS, "not_enough_bonus");
     } else if (payment == KEY) {
-        require(itemAmount(ctx, GOLDEN_KEY)-- > 0, "not_enough_ticket");
+        spendFrom(itemAmount(ctx, GOLDEN_KEY), 1, "not_enough_ticket");
         writeItem(ctx, ctx.answer, GOLDEN_KEY);
     } else {
         spend(ctx, type == MEDALS ? Stock::MEDAL : Stock::CASH, offer.integer("cost"));
@@ -76,8 +75,8 @@ void summonEquip(Context& ctx) {
 void addSummonPages(Site& site) {
     site.on_seed.push_back([](Context& ctx, bool veteran) { ctx.player.gacha_point = veteran ? 3 : 0; });
     site.page("cash/GambleList", {}, offerList);
-    site.page("cash/doGacha", {"gacha_id", "type"}, summonHeroes);
-    site.page("cash/doEquipGacha", {"gacha_id", "type"}, summonEquip);
+    site.page("cash/doGacha", {"gacha_id", "type", "quest"}, summonHeroes);
+    site.page("cash/doEquipGacha", {"gacha_id", "type", "quest"}, summonEquip);
 }
 
 }  // namespace standin

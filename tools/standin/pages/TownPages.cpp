@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "standin/pages/Page.h"
@@ -41,14 +42,21 @@ void cancelBuilding(Context& ctx) {
     writePlayer(ctx);
 }
 
-void completeBuilding(Context& ctx) {
-    Town& town = ctx.town;
-    require(town.build_id != 0, "not_in_build");
-    require(ctx.now + GRACE >= town.build_end, "already_in_build");
-    ++town.build.at(std::exchange(town.build_id, 0) - 1);
-    progress(ctx, "BuildComp");
+/// Raises the level that the work under way was for, once its time is up.
+template <size_t N>
+void completeWork(Context& ctx, int& work_id, double end, std::array<int, N>& levels, const char* idle,
+                  const char* busy, const char* quest_code) {
+    require(work_id != 0, idle);
+    require(ctx.now + GRACE >= end, busy);
+    ++levels.at(std::exchange(work_id, 0) - 1);
+    progress(ctx, quest_code);
     writeTownEffect(ctx);
     writePlayer(ctx);
+}
+
+void completeBuilding(Context& ctx) {
+    Town& town = ctx.town;
+    completeWork(ctx, town.build_id, town.build_end, town.build, "not_in_build", "already_in_build", "BuildComp");
 }
 
 void startResearch(Context& ctx) {
@@ -74,12 +82,8 @@ void cancelResearch(Context& ctx) {
 
 void completeResearch(Context& ctx) {
     Town& town = ctx.town;
-    require(town.research_id != 0, "not_in_research");
-    require(ctx.now + GRACE >= town.research_end, "already_in_research");
-    ++town.research.at(std::exchange(town.research_id, 0) - 1);
-    progress(ctx, "ResearchComp");
-    writeTownEffect(ctx);
-    writePlayer(ctx);
+    completeWork(ctx, town.research_id, town.research_end, town.research, "not_in_research", "already_in_research",
+                 "ResearchComp");
 }
 
 void collectGold(Context& ctx) {
@@ -116,8 +120,7 @@ int askedSlot(Context& ctx) {
 
 /// A hero who stands in another slot changes places with this slot's.
 void deploy(Context& ctx) {
-    const Hero& hero = ownedHero(ctx, ctx.integer("hero_id"));
-    require(!hero.model().has("type"), "invalid_hero");
+    const Hero& hero = ownedFighter(ctx, ctx.integer("hero_id"));
     Player& player = ctx.player;
     int& place = player.deploy[askedSlot(ctx) - 1];
     std::ranges::replace(player.deploy, hero.id, int{place});
@@ -149,16 +152,16 @@ void tradeCubes(Context& ctx) {
 }  // namespace
 
 void addTownPages(Site& site) {
-    site.page("town/doBuild", {"build_idx"}, startBuilding);
+    site.page("town/doBuild", {"build_idx", "quest"}, startBuilding);
     site.page("town/doBuildCancel", {}, cancelBuilding);
-    site.page("town/doBuildComp", {}, completeBuilding);
-    site.page("town/doResearch", {"research_id"}, startResearch);
+    site.page("town/doBuildComp", {"quest"}, completeBuilding);
+    site.page("town/doResearch", {"research_id", "quest"}, startResearch);
     site.page("town/doResearchCancel", {}, cancelResearch);
-    site.page("town/doResearchComp", {}, completeResearch);
-    site.page("town/doCollectGold", {}, collectGold);
-    site.page("town/doCollectMana", {}, collectMana);
-    site.page("town/doSettle", {}, settle);
-    site.page("town/doDeploy", {"hero_id", "idx"}, deploy);
+    site.page("town/doResearchComp", {"quest"}, completeResearch);
+    site.page("town/doCollectGold", {"quest"}, collectGold);
+    site.page("town/doCollectMana", {"quest"}, collectMana);
+    site.page("town/doSettle", {"quest"}, settle);
+    site.page("town/doDeploy", {"hero_id", "idx", "quest"}, deploy);
     site.page("town/doSetSupport", {"idx"}, setSupport);
     site.page("town/doTradeCube", {"grade"}, tradeCubes);
 }

@@ -2,7 +2,7 @@
 
 #include "standin/core/Context.h"
 
-/// What summons, mixes and letters share when they hand out heroes and equipment.
+/// What summons, mixes, letters and loot share when they hand out heroes and equipment.
 namespace standin {
 
 int randomEquipModel(Context& ctx, int grade);

@@ -15,6 +15,7 @@ enum class Loading {
     clear,
 };
 
+/// How a request is shown to the player, and what its answer must pass.
 struct RequestOptions {
     /// A request that raises the window and gets no answer tells the player so; any other fails in silence.
     Loading loading = Loading::none;
