@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/logic/QuestLogic.h"
 #include "game/logic/TutorialLogic.h"
+#include "platform/text/TextField.h"
 #include "support/Game.h"
 
 namespace gorvane {
@@ -15,6 +16,11 @@ constexpr Point ANYWHERE{360, 640};
 class Newcomer {
 public:
     void signUp(std::string_view god) {
+        chooseGod(god);
+        while (!PageControl::isShown("frame")) act();
+    }
+
+    void chooseGod(std::string_view god) {
         game.expect("IntroPage/text_input");
         game.runUntil([&] { return game.find("text_input").at(0).reach().has_value(); }, "the movie's end");
         game.fill("text_input", "Ariadne");
@@ -25,7 +31,6 @@ public:
         game.press(god);
         game.frames(72);
         game.press("btn_select");
-        while (!PageControl::isShown("frame")) act();
     }
 
     /// Waits a second, then reads on, dismisses a result or a notice, or taps where the pointer points.
@@ -69,6 +74,26 @@ private:
     int actions_ = 0;
     std::set<std::string> seen_;
 };
+
+TEST(Tutorial, TheNumbersOfTheFirstBattleStayInSightOverTheOuterColumns) {
+    Newcomer newcomer;
+    Game& game = newcomer.game;
+    newcomer.chooseGod("btn_zeus");
+    while (!PageControl::isShown("battle")) newcomer.act();
+    int numbers_seen = 0;
+    while (PageControl::isShown("battle")) {
+        game.frames(1);
+        for (const Sight& number : game.find("NumberEffect/num1")) {
+            const auto& text = dynamic_cast<const TextField&>(*number.object);
+            const Rect box = text.boundsOnStage();
+            const double half_ink = text.textWidth() * box.w / text.bounds().w / 2;
+            EXPECT_GE(box.center().x - half_ink, 0) << number.text;
+            EXPECT_LE(box.center().x + half_ink, 720) << number.text;
+            ++numbers_seen;
+        }
+    }
+    EXPECT_GT(numbers_seen, 0);
+}
 
 TEST(Tutorial, ANewPlayerFinishesItByFollowingThePointer) {
     Newcomer newcomer;

@@ -70,7 +70,7 @@ TEST_F(TownScreen, MarksTellOfWorkFullMinesAndProtection) {
     player.tgold = player.max_tgold;
     player.on_battle_remain = 600;
     reenter();
-    EXPECT_EQ(game.textOf("mark_build/text_name"), "Construction Base Lv.9");
+    EXPECT_EQ(game.textOf("mark_build/text_name"), "Construction Lv.9");
     EXPECT_EQ(game.textOf("mark_build/text_remain"), "Upgrade Complete");
     EXPECT_EQ(town().child("mark_build/mask_bar").width(), 150);
     EXPECT_FALSE(game.sees("mark_build/mc_ani"));

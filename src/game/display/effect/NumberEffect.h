@@ -8,6 +8,9 @@ namespace gorvane {
 class NumberEffect : public Clip {
 public:
     explicit NumberEffect(const std::string& number, std::string_view kind = "normal");
+
+    /// The point, moved along the stage's width just far enough that the whole number is in sight there throughout.
+    Point keptInSight(Point point);
 };
 
 }  // namespace gorvane

@@ -86,7 +86,8 @@ int BattlePort::healIn(int value) {
 
 void BattlePort::changeTroops(int change, int shown, std::string_view kind) {
     obj->amount += change;
-    EffectControl::playClipWithPoint(std::make_shared<NumberEffect>(toText(shown), kind), localToStage());
+    const auto number = std::make_shared<NumberEffect>(toText(shown), kind);
+    EffectControl::playClipWithPoint(number, number->keptInSight(localToStage()));
     Gauge& bar = gauge("mask_bar");
     Tween::to(bar, GAUGE_FRAMES).field(bar.ratio, ratioOf(obj->amount, obj->max_amount));
     setText("text_amount", Numeric::commaInt(obj->amount));
