@@ -151,8 +151,9 @@ void Rewarded::showRewardToast(Callback<> done, int mode) const {
 }
 
 void Rewarded::showRewardCubeToast() const {
-    if (!reward_cube_list.empty())
+    if (!reward_cube_list.empty()) {
         ToastControl::addToastList(RewardToast::listOf(RewardToast::EXTRACTED, reward_cube_list));
+    }
 }
 
 std::vector<std::string> Rewarded::messages() const {

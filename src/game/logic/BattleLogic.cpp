@@ -61,8 +61,9 @@ void takeRevival(const Xml& answer) {
     auto& obj_revive = TempData::battle_revive;
     obj_revive.clear();
     for (const auto& army : BattleLogic::obj_list) {
-        if (army->side == OWN_SIDE)
+        if (army->side == OWN_SIDE) {
             obj_revive[army->idx] = {.unit_image = army->unit_image, .max_amount = army->amount};
+        }
     }
     for (const Xml& army : answer.rows("end_list", "object")) {
         const auto entry = obj_revive.find(army.integer("idx"));

@@ -83,8 +83,9 @@ void openPackage(const Xml& answer) {
     for (const Xml& element : answer.rows("cash_item_use_list", "cash_item")) {
         const CashItemBasePtr item = CashItemLogic::getCashItem(element.integer("id"));
         const ItemType type = item ? typeOf(*item) : ItemType{};
-        if (type.amount > 0)
+        if (type.amount > 0) {
             toasts.push_back(makeToast<RewardToast>(RewardToast::RECEIVED, RewardEntry{type.reward_kind, type.amount}));
+        }
     }
     GameData::updatePlayer(answer);
     if (!toasts.empty()) ToastControl::addToastList(toasts);

@@ -49,8 +49,9 @@ Params withDeviceIds(const Params& others = {}) {
 
 void serverListLoaded(const HttpResult& result, const Callback<>& done) {
     const Xml answer = result.ok ? Xml::parse(result.body) : Xml();
-    if (!answer || !MessageControl::checkMessage(answer, true))
+    if (!answer || !MessageControl::checkMessage(answer, true)) {
         return GameServer::endRunWith("로그인 서버 점검 중입니다");
+    }
 
     const Xml server = answer.child("server_list").child("server");
     if (server.integer("status") != 1) {

@@ -36,8 +36,9 @@ std::optional<std::string_view> GuildForm::creationRefusal() const {
 }
 
 std::optional<std::string_view> GuildForm::editRefusal() const {
-    if (!password.empty() && utf16Length(password) != PASSWORD_LENGTH)
+    if (!password.empty() && utf16Length(password) != PASSWORD_LENGTH) {
         return "UI_TEXT.POPUP_GUILD_MODIFY.INVALID_PASSWORD";
+    }
     if (utf16Length(notice) > MAX_NOTICE) return "UI_TEXT.POPUP_GUILD_MODIFY.MESSAGE_OVER";
     if (improper(notice)) return "UI_TEXT.POPUP_GUILD_MODIFY.INVALID_MESSAGE";
     if (utf16Length(desc) > MAX_DESC) return "UI_TEXT.POPUP_GUILD_MODIFY.NOTICE_OVER";

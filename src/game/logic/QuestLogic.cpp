@@ -290,8 +290,9 @@ void QuestLogic::checkAccept(int group_id) {
 void QuestLogic::checkReady(int group_id) {
     const auto known = quest_map.find(group_id);
     const Report report{Report::ready, group_id, known == quest_map.end() ? 0 : known->second->seq};
-    if (!open_reports.contains(report))
+    if (!open_reports.contains(report)) {
         sendReport(report, "quest/doCheckReady", &readyLoaded, {{"quest_id", group_id}});
+    }
 }
 
 void QuestLogic::checkComplete(int group_id) {

@@ -6,6 +6,7 @@
 #include <future>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace gorvane {
@@ -118,8 +119,9 @@ void Canvas::rasterise(std::span<RasterJob> jobs) {
         } const mark;
         for (std::size_t i; (i = next++) < anywhere.size();) paintBand(anywhere[i]);
     };
-    std::vector<std::future<void>> helpers;
     const int wanted = std::min<int>(threads, static_cast<int>(anywhere.size())) - 1;
+    std::vector<std::future<void>> helpers;
+    helpers.reserve(std::max(0, wanted));
     for (int i = 0; i < wanted; ++i) helpers.push_back(std::async(std::launch::async, work));
     for (const Band& band : here) paintBand(band);
     work();

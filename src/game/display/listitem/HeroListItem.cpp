@@ -18,8 +18,9 @@ constexpr double EQUIP_SCALE = 0.18;
 }  // namespace
 
 HeroListItem::HeroListItem() : Clip("HeroListItem") {
-    for (int slot = 1; EquipIcon * &icon : equip_icons_)
+    for (int slot = 1; EquipIcon * &icon : equip_icons_) {
         icon = &child<Container>(cat("equip", slot++)).add<EquipIcon>();
+    }
 }
 
 void HeroListItem::setData(const HeroPtr& hero) {

@@ -78,8 +78,9 @@ void HeroPopup::closePopup() {
 }
 
 void HeroPopup::fillFront() {
-    for (const char* part : {"text_level", "text_level_top"})
+    for (const char* part : {"text_level", "text_level_top"}) {
         setText(part, "Lv.", isMaterial(*model) ? 1 : model->level);
+    }
     for (const char* part : {"bg", "mc_star", "mc_card_back"}) setFrame(part, model->grade);
     setFrame("mc_enhance", toInt(model->enhance + 1.0));
     showHeroName(*this, *model);

@@ -130,8 +130,9 @@ void BattleListPageMap::slideTo(View view) {
 
 void BattleListPageMap::onRefresh() const {
     if (btn_lock || !GameData::chk_tutorial()) return;
-    if (GameData::player.gold < GameData::town_effect.battle_refresh_cost)
+    if (GameData::player.gold < GameData::town_effect.battle_refresh_cost) {
         return tell("UI_TEXT.PAGE_BATTLE_LIST.NEED_MORE_GOLD");
+    }
     BattleLogic::refreshListWithAp();
 }
 

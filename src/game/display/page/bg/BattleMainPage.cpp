@@ -34,8 +34,9 @@ void enterWar() {
 
 void enterRaid() {
     const int progress = GameData::raid.chk_progress();
-    if (progress <= RaidBase::NOTHING || progress == RaidBase::FIRST_BOSS_SOON)
+    if (progress <= RaidBase::NOTHING || progress == RaidBase::FIRST_BOSS_SOON) {
         return tell("UI_TEXT.PAGE_BATTLE_MAIN.RAID_CLOSED");
+    }
     PageControl::load("raid");
 }
 

@@ -16,8 +16,9 @@ constexpr int HALF_HOUR = 1800;
 
 void playTradeEffect(std::string_view kind) {
     const int gain = std::exchange(TempData::guild_trade_reward, 0);
-    if (const auto point = std::exchange(TempData::trade_effect_point, std::nullopt))
+    if (const auto point = std::exchange(TempData::trade_effect_point, std::nullopt)) {
         EffectControl::playClipWithPoint(std::make_shared<NumberEffect>(cat(gain), kind), *point);
+    }
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ std::string_view sortHeroes(std::vector<HeroPtr>& heroes) {
 }
 
 void offerSlots() {
-    if (GameData::player.hero_cnt >= Player::MAX_HERO_SLOT_PURCHASES)
+    if (GameData::player.hero_cnt >= Player::MAX_HERO_SLOT_PURCHASES) {
         return tell("UI_TEXT.CONST_MESSAGE.no_upgrade_slot");
+    }
     PopupControl::open<CashItemHeroPopup>();
 }
 

@@ -39,9 +39,10 @@ void ResearchPage::pageIn() {
     for (const Patron& god : PATRONS) {
         const bool own = god.number == GameData::player.god;
         setFrame(cat("mc_bg", god.number), own ? 2 : 1);
-        if (own)
+        if (own) {
             setHtml("text_header1",
                     L::g("UI_TEXT.RESEARCH.HEADER1", L::g(God::nameKey(god.number)), ResearchBase::godBonus()));
+        }
     }
 }
 

@@ -66,8 +66,9 @@ void BattleVsPopup::init(Opponent kind) {
                                : opponent_->isRaidTarget()                ? "mc_btn_raid"
                                                                           : "mc_btn_battle";
     show(action);
-    if (action != "mc_btn_guild")
+    if (action != "mc_btn_guild") {
         setText(action + "/text_ap", "- ", Value::getV(action == "mc_btn_raid" ? "RpRaid" : "BpPvp"));
+    }
     after(6, &BattleVsPopup::playOpening);
 }
 
@@ -100,8 +101,9 @@ void BattleVsPopup::showOpponent() {
     setText("text_oppo_amount", raid ? cat(health, "%") : Numeric::commaInt(opponent.amount));
     show("text_oppo_amount", strength_known);
     show("mc_question", !strength_known);
-    for (int slot = 1; slot <= Player::ARMY_SLOTS; ++slot)
+    for (int slot = 1; slot <= Player::ARMY_SLOTS; ++slot) {
         showPortrait(cat("enemy_info/hero", slot), opponent.getModelId(slot));
+    }
 }
 
 void BattleVsPopup::showPortrait(const std::string& part, int model_id) {

@@ -25,8 +25,9 @@ CashItemHeroPopup::CashItemHeroPopup()
 }
 
 void CashItemHeroPopup::buy() {
-    if (GameData::player.hero_cnt >= Player::MAX_HERO_SLOT_PURCHASES)
+    if (GameData::player.hero_cnt >= Player::MAX_HERO_SLOT_PURCHASES) {
         return tell("UI_TEXT.CONST_MESSAGE.no_upgrade_slot");
+    }
     if (GameData::player.cash < price_) {
         PopupControl::open<CashItemPopup>(CashItemPopup::RUNES);
     } else {
