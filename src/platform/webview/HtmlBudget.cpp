@@ -17,9 +17,11 @@
 namespace gorvane {
 namespace {
 
+/// Of a kind of its own, so that the page's style sheets leave it as it is.
 constexpr std::string_view NOTICE =
-    "<div style=\"display:block;margin:0;padding:12px 16px;background:#f2c14e;color:#1c1210;font-size:22px;"
-    "font-weight:bold;text-align:center\">This page is too large to show in full.</div>";
+    "<page-notice style=\"display:block;margin:0;padding:12px 16px;border:none;background:#f2c14e;color:#1c1210;"
+    "font-size:22px;font-weight:bold;line-height:30px;text-align:center\">This page is too large to show in "
+    "full.</page-notice>";
 
 using Names = std::set<std::string_view>;
 
