@@ -266,15 +266,19 @@ public:
 private:
     void children(const GumboNode& parent, int depth, bool raw) {
         const GumboVector& nodes = parent.v.element.children;
-        for (unsigned i = 0; i < nodes.length && spend(); ++i)
+        for (unsigned i = 0; i < nodes.length && spend(); ++i) {
             node(*static_cast<const GumboNode*>(nodes.data[i]), depth, raw);
+        }
     }
 
     /// Takes a part; false, and the page is cut, when there is none left.
     bool spend() {
-        if (parts_left_ > 0) return --parts_left_, true;
-        cut_ = true;
-        return false;
+        if (parts_left_ <= 0) {
+            cut_ = true;
+            return false;
+        }
+        --parts_left_;
+        return true;
     }
 
     void node(const GumboNode& node, int depth, bool raw) {
