@@ -76,10 +76,10 @@ TEST(Shop, OpensPackagesAndTradesCubes) {
     EXPECT_EQ(game.textOf("row3/text_name"), L::g("UI_TEXT.PAGE_SHOP.NAME_CUBE", 6));
     EXPECT_FALSE(game.sees("row3/btn_trade"));
     game.tap("row2/btn_trade");
-    EXPECT_EQ(game.dismiss(), "You need at least three cubes\nto make a trade.");
+    EXPECT_EQ(game.dismiss(), "You need at least 3x Cubes \nto exchange.");
 
     game.tap("row1/btn_use");
-    EXPECT_EQ(game.message(), "[ Pandora's Jar ]\nOpen this pack now?");
+    EXPECT_EQ(game.message(), "[ Pandora's Jar ]\nProceed to open this?");
     game.confirm();
     game.expect("RewardToast");
     game.frames(4 * 28);

@@ -99,8 +99,8 @@ TEST(EquipmentSummon, ChecksOnlyRunesAndShowsTheNewItem) {
 
     const struct {
         const char *button, *question, *id, *count;
-    } draws[] = {{"btn_gachaR_small", "Summon equipment\nfor runes?", "11", "20"},
-                 {"btn_gachaH", "Summon equipment\nfor medals?", "12", "21"}};
+    } draws[] = {{"btn_gachaR_small", "Proceed to summon\nusing Runes?", "11", "20"},
+                 {"btn_gachaH", "Proceed to summon\nusing Medals?", "12", "21"}};
     for (const auto& [button, question, id, count] : draws) {
         GameData::player.cash = 20;
         GameData::player.medal = 0;
