@@ -23,11 +23,6 @@
 namespace gorvane {
 namespace {
 
-/// Those that need nothing selected.
-constexpr const char* PAGE_KEYS[] = {"hero",  "equip", "gacha",      "battle_main", "battle_map", "guildwar_main",
-                                     "arena", "raid",  "guild",      "quest",       "build",      "research",
-                                     "mine",  "fort",  "shrine_new", "mail",        "shop",       "taros"};
-
 template <class... Parts>
 void require(bool holds, const Parts&... complaint) {
     if (!holds) throw std::runtime_error(cat(complaint...));
@@ -191,7 +186,7 @@ void Trial::tapTownTab() {
 }
 
 void Trial::roam(unsigned seed) {
-    for (const char* key : PAGE_KEYS) {
+    for (const char* key : LONE_PAGES) {
         game_.run([key] { PageControl::load(key); });
         watch(2);
     }

@@ -7,6 +7,11 @@ namespace gorvane {
 
 class Renderer;
 
+/// The pages that open with nothing selected.
+inline constexpr const char* LONE_PAGES[] = {
+    "hero",  "equip", "gacha",    "battle_main", "battle_map", "guildwar_main", "arena", "raid", "guild",
+    "quest", "build", "research", "mine",        "fort",       "shrine_new",    "mail",  "shop", "taros"};
+
 /// The ways in which a request comes to nothing.
 enum class Mishap { refused, empty, not_xml, cut_off, http_500, dropped };
 
