@@ -73,8 +73,8 @@ void Http::sendInTurn() {
     sending_in_turn = true;
 }
 
-void Http::setDeadline(std::chrono::milliseconds time) {
-    deadline = time;
+std::chrono::milliseconds Http::setDeadline(std::chrono::milliseconds time) {
+    return std::exchange(deadline, time);
 }
 
 void Http::rest(int patience_ms) {

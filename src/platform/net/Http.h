@@ -34,8 +34,9 @@ public:
     /// For repeatable play: from now on, the server gets one request at a time, in the order of their sending.
     static void sendInTurn();
     /// How long the requests sent from now on may take in all, however steadily the server trickles: by default long
-    /// enough for the largest answer over the slowest phone line. Tests of a slow server shorten it.
-    static void setDeadline(std::chrono::milliseconds deadline);
+    /// enough for the largest answer over the slowest phone line. Tests of a slow server shorten it. Gives the one it
+    /// replaces.
+    static std::chrono::milliseconds setDeadline(std::chrono::milliseconds deadline);
 
     /// Waits up to that many real milliseconds for the requests in flight, then runs the completions of those that
     /// have finished, each as an event, in the order of their sending.
