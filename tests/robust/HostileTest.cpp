@@ -74,9 +74,25 @@ void tour(Game& game) {
     game.run([] { PageControl::load("town"); });
 }
 
+/// Half a store, as a power cut in the middle of an unsafe write leaves it.
+void damageTheStore(const fs::path& folder) {
+    std::ofstream(folder / "gorvane.json", std::ios::trunc) << "{\n  \"bgm\": false,\n  \"ui\xff";
+}
+
+/// As a careless backup tool or a user's own hand may leave it.
+void putAFolderInPlaceOfTheStore(const fs::path& folder) {
+    fs::remove(folder / "gorvane.json");
+    fs::create_directories(folder / "gorvane.json" / "inside");
+}
+
 const Hostility HOSTILITIES[] = {
     {.name = "an honest tour", .meet = &tour},
     {.name = "a trickle under the silence limit", .serve = &trickle, .meet = &openTheRanking},
+    {.name = "a damaged store", .harm_folder = &damageTheStore},
+    {.name = "a folder in place of the store", .harm_folder = &putAFolderInPlaceOfTheStore},
+    // Web pages.
+
+    // Pictures.
 };
 
 std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
@@ -127,6 +143,11 @@ private:
     double longest_drawing_ms_ = 0;
 };
 
+/// As the client opens it.
+KeyValueStore keptStore() {
+    return KeyValueStore("gorvane", {"uid1"});
+}
+
 class Hostile : public testing::TestWithParam<Hostility> {
 protected:
     Hostile() {
@@ -137,7 +158,7 @@ protected:
         }
         fs::create_directories(folder_);
         PrivateFiles::setFolder(folder_);
-        KeyValueStore("gorvane").set("uid1", DEVICE_ID);
+        EXPECT_TRUE(keptStore().set("uid1", DEVICE_ID));
         PrivateFiles::setFolder("");
         Http::setDeadline(DEADLINE);
     }
@@ -165,6 +186,8 @@ TEST_P(Hostile, LeavesTheClientWhole) {
     {
         Watch watch;
         Game game({.data_dir = folder_, .prepare = hostility.serve});
+        // The start loads the art, as it does in every case, before anything comes from the server.
+        Loop::takeLongestEventMs();
         game.enter();
         if (hostility.meet) hostility.meet(game);
         tapOn(game);
@@ -179,7 +202,7 @@ TEST_P(Hostile, LeavesTheClientWhole) {
                     hostility.name.c_str(), watch.longestEventMs(), watch.longestDrawingMs(), peakResidentMb());
     }
     PrivateFiles::setFolder(folder_);
-    EXPECT_EQ(KeyValueStore("gorvane").text("uid1"), DEVICE_ID) << "the next start has another device id";
+    EXPECT_EQ(keptStore().text("uid1"), DEVICE_ID) << "the next start has another device id";
 }
 
 INSTANTIATE_TEST_SUITE_P(Robust, Hostile, testing::ValuesIn(HOSTILITIES), nameOf);
