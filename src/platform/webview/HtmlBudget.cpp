@@ -101,7 +101,7 @@ private:
         at_ += 1 + end;
         const std::string tag = readName();
         const auto [attributes, self_closing] = readAttributes();
-        // What the formatting elements are cloned into is a text or a tag, and a tag ends each text.
+        // Before this tag, and before the text after it, gumbo may clone each formatting element not yet closed.
         clones_ += 2L * unclosed_formatting_;
         if (end) {
             close(tag);
