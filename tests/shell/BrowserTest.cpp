@@ -186,6 +186,12 @@ TEST_F(WebPages, AHostilePageIsShownCutWithANotice) {
     EXPECT_THAT(visibleText(), Not(HasSubstr(TOO_LARGE)));
 }
 
+TEST_F(WebPages, OnlyTheListMarkersInViewAreDrawn) {
+    open(cat("<ol>", repeated("<li>item", 200), "</ol>"));
+    EXPECT_THAT(visibleText(), HasSubstr("1. 2. 3."));
+    EXPECT_THAT(visibleText(), Not(HasSubstr("200.")));
+}
+
 TEST_F(WebPages, AnAnswerThatComesTooLateIsDropped) {
     browser.loadUrl(server.url() + "late");
     browser.clear();
