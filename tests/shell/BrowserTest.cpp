@@ -59,6 +59,8 @@ TEST(HtmlBudget, AHostilePageIsCutToTheBudget) {
         EXPECT_LE(bounded.html.size(), 40'000);
         EXPECT_LE(depthOf(bounded.html), HtmlBudget{}.depth);
     }
+    // litehtml makes a column for each that a cell spans.
+    EXPECT_THAT(withinBudget("<table><tr><td colspan=10000000>wide</table>").html, HasSubstr("<td colspan=\"1000\">"));
     const std::string few = withinBudget(HOSTILE[2].html, {.parts = 100}).html;
     EXPECT_THAT(few, HasSubstr(repeated("<tr><td>row</td><td>of</td><td>cells</td></tr>", 10)));
     EXPECT_THAT(few, Not(HasSubstr(repeated("<tr><td>row</td><td>of</td><td>cells</td></tr>", 20))));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -321,7 +322,7 @@ private:
         for (unsigned i = 0; i < attributes.length; ++i) {
             const auto& attribute = *static_cast<const GumboAttribute*>(attributes.data[i]);
             html_ += cat(' ', prefixOf(attribute.attr_namespace, attribute.name), attribute.name, "=\"",
-                         escapeHtml(attribute.value), '"');
+                         escapeHtml(valueOf(attribute)), '"');
         }
         const bool foreign = element.tag_namespace != GUMBO_NAMESPACE_HTML;
         if (foreign && element.children.length == 0) {
@@ -343,6 +344,14 @@ private:
         GumboStringPiece original = element.original_tag;
         gumbo_tag_from_original_text(&original);
         return {original.data ? original.data : "", original.data ? original.length : 0};
+    }
+
+    /// litehtml makes a column for each that a cell spans, so it spans no more than a browser lets it.
+    static std::string valueOf(const GumboAttribute& attribute) {
+        constexpr long MOST_COLUMNS = 1000;
+        const bool too_wide =
+            std::string_view(attribute.name) == "colspan" && std::strtol(attribute.value, nullptr, 10) > MOST_COLUMNS;
+        return too_wide ? std::to_string(MOST_COLUMNS) : attribute.value;
     }
 
     static std::string_view prefixOf(GumboAttributeNamespaceEnum space, std::string_view name) {
