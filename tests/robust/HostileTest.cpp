@@ -132,6 +132,10 @@ const Hostility HOSTILITIES[] = {
     {.name = "a web page with a table of 3,000 rows",
      .serve = eventPage(cat("<table border=1>", repeated("<tr><td>row<td>of the<td>table</tr>", 3000), "</table>")),
      .meet = &lookAtTheEventPage},
+    {.name = "a web page of ten descendant steps",
+     .serve = eventPage(cat("<style>p", repeated(" div", 9), " { color: red }</style>", repeated("<div>", 30), "deep",
+                            repeated("</div>", 30))),
+     .meet = &lookAtTheEventPage},
 
     // Pictures.
 };
