@@ -49,7 +49,7 @@ bool wantsFcitx() {
 
 /// ibus's own bus: named in the environment, or in a file that its daemon writes for each display.
 std::string ibusAddress() {
-    if (const std::string address = environment("IBUS_ADDRESS"); !address.empty()) return address;
+    if (std::string address = environment("IBUS_ADDRESS"); !address.empty()) return address;
     std::string display = environment("DISPLAY");
     const std::size_t colon = display.rfind(':');
     if (colon == std::string::npos) return "";
@@ -223,8 +223,9 @@ SDL_KeyboardEvent InputMethod::Action::keyEvent() const {
     for (const auto& [named, code] : NAMED) {
         if (named == keysym) event.keysym.sym = code;
     }
-    if (event.keysym.sym == SDLK_UNKNOWN && keysym < 0x80)
-        event.keysym.sym = static_cast<SDL_Keycode>(std::tolower(keysym));
+    if (event.keysym.sym == SDLK_UNKNOWN && keysym < 0x80) {
+        event.keysym.sym = static_cast<SDL_Keycode>(std::tolower(static_cast<int>(keysym)));
+    }
     if ((modifiers & ShiftMask) != 0) event.keysym.mod |= KMOD_SHIFT;
     if ((modifiers & ControlMask) != 0) event.keysym.mod |= KMOD_CTRL;
     if ((modifiers & Mod1Mask) != 0) event.keysym.mod |= KMOD_ALT;
@@ -242,7 +243,8 @@ std::string InputMethod::Action::typedText() const {
 }
 
 InputMethod::KeepSdlOut::KeepSdlOut() {
-    // SDL 2.26 starts its client on X11 only when it finds ibus or is asked for fcitx.
+    // SDL 2.26 starts its client on X11 only when it finds ibus or is asked for fcitx. This runs before the program
+    // starts any thread that might read the environment meanwhile.
     if (std::getenv("DISPLAY") == nullptr) return;
     for (const auto& [name, value] :
          {std::pair{"SDL_IM_MODULE", "none"}, std::pair{"IBUS_ADDRESS", "/dev/null/none"}}) {
@@ -279,7 +281,6 @@ std::unique_ptr<InputMethod> InputMethod::connect(SDL_Window* window, std::uint3
                                           G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, nullptr);
     if (link->connection == nullptr) return nullptr;
-    link->filter = g_dbus_connection_add_filter(link->connection, &Link::receive, link.get(), nullptr);
 
     GVariant* created = link->dialect.ibus
                             ? link->call("/org/freedesktop/IBus", "org.freedesktop.IBus", "CreateInputContext",
@@ -292,9 +293,8 @@ std::unique_ptr<InputMethod> InputMethod::connect(SDL_Window* window, std::uint3
     link->context = path;
     g_variant_unref(created);
 
-    GVariant* match = link->call("/org/freedesktop/DBus", "org.freedesktop.DBus", "AddMatch",
-                                 g_variant_new("(s)", cat("type='signal',path='", link->context, "'").c_str()));
-    if (match != nullptr) g_variant_unref(match);
+    // Both send the input context's signals to its owner alone. The context is known before the filter reads it.
+    link->filter = g_dbus_connection_add_filter(link->connection, &Link::receive, link.get(), nullptr);
     const bool capable =
         link->dialect.ibus ? link->tell("SetCapabilities", g_variant_new("(u)", IBUS_PREEDIT_TEXT | IBUS_FOCUS))
                            : link->tell("SetCapability", g_variant_new("(t)", FCITX_PREEDIT | FCITX_FORMATTED_PREEDIT));

@@ -249,6 +249,7 @@ Window::Window() : state_(std::make_unique<State>()) {
 }
 
 Window::~Window() {
+    state_->ime.reset();
     Loop::setWaker({});
     Application::has_window_ = false;
     SDL_DestroyWindow(state_->window);
