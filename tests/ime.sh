@@ -9,17 +9,11 @@ methods=("$@")
 [ $# -gt 0 ] || methods=(ibus fcitx5)
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_method; rm -rf "$work"' EXIT
-
-fail() {
-    echo "Typing through $method failed: $*" >&2
-    tail -n 20 "$work/log" >&2
-    exit 1
-}
+source "$(dirname "$0")/desktop.sh"
 
 # As the client logs a request's parameters.
 encoded() {
-    local text=$1 i byte out=""
-    LC_ALL=C
+    local text=$1 i byte out="" LC_ALL=C
     for ((i = 0; i < ${#text}; i++)); do
         byte=${text:i:1}
         case $byte in
@@ -28,17 +22,6 @@ encoded() {
         esac
     done
     printf '%s' "$out"
-}
-
-until_logged() {
-    local text=$1
-    shift
-    for _ in $(seq 100); do
-        grep -qF -- "$text" "$work/log" && return
-        "$@"
-        sleep 0.3
-    done
-    fail "the client never logged \"$text\""
 }
 
 # Fails unless the client sent the text as the parameter.
@@ -52,9 +35,9 @@ expect_sent() {
     fail "$name was not \"$text\": $(grep -o "[(&]$name=[^&)]*" "$work/log" | tail -n 1)"
 }
 
-# Clicks at a point of the 720 x 1280 stage.
-click() {
-    xdotool mousemove --window "$window" $(($1 * WIDTH / 720)) $(($2 * HEIGHT / 1280)) click 1
+# A click, and time for the client to take it.
+touch_at() {
+    click "$@"
     sleep 0.2
 }
 
@@ -63,6 +46,7 @@ shot() {
     [ -z "${GORVANE_SHOTS:-}" ] || import -window root "$GORVANE_SHOTS/${method}_$1_$WIDTH.png"
 }
 
+# Keys as a quick typist presses them.
 keys() {
     xdotool key --delay 40 "$@"
     sleep 0.3
@@ -93,39 +77,19 @@ start_fcitx5() {
     fail "fcitx5 did not start"
 }
 
-stop_client() {
-    local pid
-    for pid in ${client:-} ${standin:-}; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    client= standin=
-}
-
-# Starts the input method in Latin mode, the stand-in and the client with a fresh save, and waits for the window.
-start_client() {
-    local account=$1
-    stop_client
-    stop_method
+# Starts the input method afresh, in Latin mode, then the client on the Korean path, and passes its title.
+start_korean() {
     "start_$method"
-    rm -rf "$work/data" "$work/url"
-    "$bin/gorvane-standin" --account "$account" >"$work/url" &
-    standin=$!
-    for _ in $(seq 100); do [ -s "$work/url" ] || sleep 0.1; done
-    SDL_AUDIODRIVER=none "$bin/gorvane" --server "$(head -n 1 "$work/url")" --services local --lang ko \
-        --data "$work/data" 2>"$work/log" &
-    client=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gorvane$')
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool windowfocus --sync "$window"
+    start_client --account "$1" -- --lang ko
+    find_window
     until_logged "auth/UserLogin(" pass_title
 }
 
 # The title's two agreements, then a touch to start.
 pass_title() {
-    click 360 624
-    click 360 1114
-    click 360 640
+    touch_at 360 624
+    touch_at 360 1114
+    touch_at 360 640
 }
 
 # 가, a space, 하 (committed by Left, then back with Right), 1, a 3 taken back, 2 and a full stop.
@@ -134,68 +98,71 @@ type_sample() {
 }
 
 new_player() {
-    start_client new
+    start_korean new
     # Skips through the intro's chapters to the name entry.
     for _ in $(seq 12); do
-        click 360 795
+        touch_at 360 795
         sleep 0.3
     done
-    click 380 1122
+    touch_at 380 1122
     keys "$toggle"
     type_sample
-    click 556 1122
-    click 500 795
+    touch_at 556 1122
+    touch_at 500 795
     expect_sent name "가 하12."
+    end_client
+    stop_method
 }
 
 # Closes a greeting page, if one is open, and touches the mailbox.
 open_mailbox() {
-    click 672 36
+    touch_at 672 36
     sleep 0.3
-    click 470 1075
+    touch_at 470 1075
 }
 
 # A letter whose title loses the focus while its syllable is composing, and whose text has two lines; then a chat line
 # sent while its last syllable is composing, and one more.
 veteran() {
-    start_client veteran
+    start_korean veteran
     until_logged "mail/MailList" open_mailbox
-    click 142 346
-    click 397 408
+    touch_at 142 346
+    touch_at 397 408
     keys T i m o n
-    click 397 490
+    touch_at 397 490
     keys "$toggle" r k
-    click 360 714
+    touch_at 360 714
     keys g k Return r k
-    click 360 950
+    touch_at 360 950
     expect_sent receiver Timon
     expect_sent title 가
     expect_sent msg $'하\n가'
 
-    click 674 162
-    click 430 50
-    click 279 298
+    touch_at 674 162
+    touch_at 430 50
+    touch_at 279 298
     type_sample
     keys e k
     shot chat_composing
-    click 621 299
+    touch_at 621 299
     expect_sent msg "가 하12.다"
-    click 279 298
+    touch_at 279 298
     keys r k
-    click 621 299
+    touch_at 621 299
     expect_sent msg 가
+    end_client
+    stop_method
 }
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
 mkdir -p "$XDG_CONFIG_HOME"
 for method in "${methods[@]}"; do
+    failure="Typing through $method failed"
     case $method in
     ibus) toggle=shift+space; export XMODIFIERS=@im=ibus; unset SDL_IM_MODULE ;;
     fcitx5) toggle=ctrl+space; export XMODIFIERS=@im=fcitx SDL_IM_MODULE=fcitx ;;
     esac
     new_player
     veteran
-    stop_client
-    stop_method
 done
 echo "Korean typed through ${methods[*]} reached the server as typed."
