@@ -18,6 +18,11 @@
 #include "platform/storage/PrivateFiles.h"
 #include "robust/Trial.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Of the sanitizers' run-time library, whose header the compiler may lack.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace gorvane {
 namespace {
 
@@ -27,7 +32,7 @@ using namespace std::chrono_literals;
 constexpr const char* DEVICE_ID = "0F6C3B1E-2D4A-4C7B-9E51-7A20D3C8B964";
 constexpr double SCALE = 0.5;
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizers make each instruction several times slower, and their bookkeeping is resident too.
+// The sanitizers make each instruction several times slower.
 constexpr double SLOWER = 4;
 constexpr bool SANITIZED = true;
 #else
@@ -35,7 +40,8 @@ constexpr double SLOWER = 1;
 constexpr bool SANITIZED = false;
 #endif
 constexpr double LONGEST_EVENT_MS = 100 * SLOWER;
-constexpr double MOST_RESIDENT_MB = 300 * SLOWER;
+constexpr double MOST_RESIDENT_MB = 300;
+constexpr double MB = 1 << 20;
 
 /// Shorter than the client's own, so that a trickle meets it within the test.
 constexpr auto DEADLINE = 3s;
@@ -107,7 +113,7 @@ double threadMs() {
     return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// The most this process has held since the last reset, in megabytes.
+/// The most this process has held since the start of the case, in megabytes.
 double peakResidentMb() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -120,6 +126,15 @@ void resetPeakResident() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+/// What the heap holds, where the sanitizers know it.
+double heapMb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / MB;
+#else
+    return 0;
+#endif
+}
+
 /// Draws every frame, as the window does, and keeps the longest that an event or a drawing took.
 class Watch : public Lifetime {
 public:
@@ -130,17 +145,22 @@ public:
         return longest_event_ms_;
     }
     double longestDrawingMs() const { return longest_drawing_ms_; }
+    /// The sanitizers keep what was freed, and the shadow of all, resident; with them the heap counts, as the frames
+    /// find it.
+    double peakMb() const { return SANITIZED ? peak_heap_mb_ : peakResidentMb(); }
 
 private:
     void draw() {
         const double start = threadMs();
         renderer_.render(Stage::root());
         longest_drawing_ms_ = std::max(longest_drawing_ms_, threadMs() - start);
+        peak_heap_mb_ = std::max(peak_heap_mb_, heapMb());
     }
 
     Renderer renderer_{SCALE};
     double longest_event_ms_ = 0;
     double longest_drawing_ms_ = 0;
+    double peak_heap_mb_ = 0;
 };
 
 /// As the client opens it.
@@ -197,9 +217,10 @@ TEST_P(Hostile, LeavesTheClientWhole) {
         EXPECT_EQ(game.sent("auth/DeviceLogin2").param("uid1"), DEVICE_ID);
         EXPECT_LT(watch.longestEventMs(), LONGEST_EVENT_MS);
         EXPECT_LT(watch.longestDrawingMs(), LONGEST_EVENT_MS);
-        EXPECT_LT(peakResidentMb(), MOST_RESIDENT_MB);
-        std::printf("hostile: %-40s longest event %6.1f ms, longest drawing %6.1f ms, peak resident %5.0f MB\n",
-                    hostility.name.c_str(), watch.longestEventMs(), watch.longestDrawingMs(), peakResidentMb());
+        EXPECT_LT(watch.peakMb(), MOST_RESIDENT_MB);
+        std::printf("hostile: %-40s longest event %6.1f ms, longest drawing %6.1f ms, peak %s %5.0f MB\n",
+                    hostility.name.c_str(), watch.longestEventMs(), watch.longestDrawingMs(),
+                    SANITIZED ? "heap" : "resident", watch.peakMb());
     }
     PrivateFiles::setFolder(folder_);
     EXPECT_EQ(keptStore().text("uid1"), DEVICE_ID) << "the next start has another device id";
