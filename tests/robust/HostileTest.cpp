@@ -18,7 +18,8 @@
 #include "platform/storage/PrivateFiles.h"
 #include "robust/Trial.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SANITIZED_BUILD 1
 // Of the sanitizers' run-time library, whose header the compiler may lack.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -31,12 +32,17 @@ using namespace std::chrono_literals;
 
 constexpr const char* DEVICE_ID = "0F6C3B1E-2D4A-4C7B-9E51-7A20D3C8B964";
 constexpr double SCALE = 0.5;
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizers make each instruction several times slower.
+#if defined(__SANITIZE_THREAD__)
+// The sanitizers make each instruction several times slower, and the one for threads most.
+constexpr double SLOWER = 10;
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr double SLOWER = 4;
-constexpr bool SANITIZED = true;
 #else
 constexpr double SLOWER = 1;
+#endif
+#if defined(SANITIZED_BUILD)
+constexpr bool SANITIZED = true;
+#else
 constexpr bool SANITIZED = false;
 #endif
 constexpr double LONGEST_EVENT_MS = 100 * SLOWER;
@@ -128,7 +134,7 @@ void resetPeakResident() {
 
 /// What the heap holds, where the sanitizers know it.
 double heapMb() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SANITIZED_BUILD)
     return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / MB;
 #else
     return 0;
