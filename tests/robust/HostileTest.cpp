@@ -33,8 +33,9 @@ using namespace std::chrono_literals;
 constexpr const char* DEVICE_ID = "0F6C3B1E-2D4A-4C7B-9E51-7A20D3C8B964";
 constexpr double SCALE = 0.5;
 #if defined(__SANITIZE_THREAD__)
-// The sanitizers make each instruction several times slower, and the one for threads most.
-constexpr double SLOWER = 10;
+// The sanitizers make each instruction several times slower, and the one for threads most: the honest login takes
+// 30 ms, 250 ms under the one for addresses and 700 ms under the one for threads.
+constexpr double SLOWER = 20;
 #elif defined(__SANITIZE_ADDRESS__)
 constexpr double SLOWER = 4;
 #else
