@@ -43,6 +43,7 @@ void placePointer() {
 
     const Point point = TempData::deploy_state == 0 ? entry->point : entry->deploy_point.value_or(entry->point);
     pointer->moveTo(point.x, point.y);
+    pointer->child("mc_aim").rotation = 90 * static_cast<int>(entry->from);
     last_placement = {entry->name, current_type};
 }
 

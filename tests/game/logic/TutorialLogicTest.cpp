@@ -13,7 +13,7 @@ namespace {
 class TutorialPointer : public testing::Test {
 protected:
     TutorialPointer() {
-        ClipLibrary::loadText(R"(<library><clip name="TutorialCheck"/></library>)");
+        ClipLibrary::loadText(R"(<library><clip name="TutorialCheck"><group name="mc_aim"/></clip></library>)");
         TutorialLogic::setMc(*layer_);
     }
 
