@@ -7,21 +7,13 @@
 #include "game/logic/QuestLogic.h"
 #include "game/logic/TutorialLogic.h"
 #include "platform/text/TextField.h"
+#include "support/Drawn.h"
 #include "support/Game.h"
 
 namespace gorvane {
 namespace {
 
 constexpr Point ANYWHERE{360, 640};
-
-/// Where its drawings stand on the stage: for a text, its letters, not its box.
-std::vector<Rect> drawnOnStage(const DisplayObject& object) {
-    Scene scene;
-    object.collectContent(scene, {object.stageMatrix()});
-    std::vector<Rect> rects;
-    for (const SceneItem& item : scene) rects.push_back(item.matrix.apply(item.drawing->bounds()));
-    return rects;
-}
 
 /// The texts that the player can see, and the pointer's arrow hides at some moment of its motion.
 std::vector<std::string> textsUnderThePointer() {
