@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/display/DisplayObject.h"
+#include "platform/clips/Clip.h"
 
 namespace gorvane {
 
@@ -12,6 +12,18 @@ inline std::vector<Rect> drawnOnStage(const DisplayObject& object) {
     object.collectContent(scene, {object.stageMatrix()});
     std::vector<Rect> rects;
     for (const SceneItem& item : scene) rects.push_back(item.matrix.apply(item.drawing->bounds()));
+    return rects;
+}
+
+/// The same at every frame of its timeline; it is left playing where it was.
+inline std::vector<Rect> drawnThroughItsTimeline(Clip& clip) {
+    std::vector<Rect> rects;
+    const int frame = clip.currentFrame();
+    for (int at = 1; at <= clip.totalFrames(); ++at) {
+        clip.gotoAndStop(at);
+        for (const Rect& rect : drawnOnStage(clip)) rects.push_back(rect);
+    }
+    clip.gotoAndPlay(frame);
     return rects;
 }
 

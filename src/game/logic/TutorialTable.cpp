@@ -12,12 +12,13 @@ using enum TutorialTable::Side;
 
 // The ways out of a screen that the step has no use for.
 constexpr Point TOWN_TAB{63, 1070};
-constexpr Entry CLOSE_HERO{"HeroPopup", {663, -40}};
-constexpr Entry CLOSE_CHAT{"ChatPage", {675, 5}};
+// These four stand in the stage's top right corner, which leaves the arrow room on their left only.
+constexpr Entry CLOSE_HERO{"HeroPopup", {663, -40}, {}, left};
+constexpr Entry CLOSE_OPTIONS{"OptionPopup", {663, -40}, {}, left};
+constexpr Entry CLOSE_CHAT{"ChatPage", {675, 5}, {}, left};
+constexpr Entry CLOSE_VERSUS{"BattleVsPopup", {670, 5}, {}, left};
 constexpr Entry CLOSE_STAGE{"TartarosPopup", {675, 180}};
 constexpr Entry CLOSE_QUEST{"Questpopup", {663, 230}};
-constexpr Entry CLOSE_VERSUS{"BattleVsPopup", {670, 5}};
-constexpr Entry CLOSE_OPTIONS{"OptionPopup", {663, -40}};
 constexpr Entry CLOSE_BUILD{"BuildPopup", {250, 795}};
 
 /// The arrow lies along the tab bar, clear of the quest bar above the tab and the tab's own label below it.
@@ -60,7 +61,7 @@ Entries openQuest() {
 
 Entries deployHero(Point slot, Point hero) {
     return changed(throughTown({370, 235}),
-                   {{"HeroPopup", CLOSE_HERO.point, Point{360, 1010}}, {"FortPage", slot}, {"DeployPage", hero}});
+                   {{"HeroPopup", CLOSE_HERO.point, Point{360, 1010}, left}, {"FortPage", slot}, {"DeployPage", hero}});
 }
 
 Entries collectMine(Point mine) {

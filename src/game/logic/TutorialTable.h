@@ -20,8 +20,9 @@ public:
         Point point;
         /// Replaces `point` while the deploy page is shown.
         std::optional<Point> deploy_point = {};
-        /// Chosen so that the arrow hides none of the texts around the spot.
+        /// Chosen so that the arrow hides none of the texts around the spot, and stays on the stage.
         Side from = Side::above;
+        Side deploy_from = Side::above;
     };
 
     /// The screens of a type, of which the first that is open decides; none for a type without a pointer.

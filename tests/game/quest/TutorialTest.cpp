@@ -17,14 +17,8 @@ constexpr Point ANYWHERE{360, 640};
 
 /// The texts that the player can see, and the pointer's arrow hides at some moment of its motion.
 std::vector<std::string> textsUnderThePointer() {
-    auto& pointer = dynamic_cast<Clip&>(*GameMain::m->tutorial->children().front());
-    std::vector<Rect> arrow;
-    const int frame = pointer.currentFrame();
-    for (int at = 1; at <= pointer.totalFrames(); ++at) {
-        pointer.gotoAndStop(at);
-        std::ranges::copy(drawnOnStage(pointer), std::back_inserter(arrow));
-    }
-    pointer.gotoAndPlay(frame);
+    const std::vector<Rect> arrow =
+        drawnThroughItsTimeline(dynamic_cast<Clip&>(*GameMain::m->tutorial->children().front()));
 
     std::vector<std::string> hidden;
     for (const Sight& sight : Sight::all()) {
