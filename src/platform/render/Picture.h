@@ -13,6 +13,8 @@ enum class ImageFormat { png, jpeg };
 struct PictureSize {
     long width = 0;
     long height = 0;
+
+    bool operator==(const PictureSize&) const = default;
 };
 
 /// Decoded pixels.
