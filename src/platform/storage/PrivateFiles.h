@@ -31,7 +31,7 @@ public:
     /// False when the file is still there.
     static bool remove(const std::string& path);
 
-    /// Renames a damaged file to a name that is free, and gives that name.
+    /// Renames a damaged file, or whatever stands in its place, to a name that is free, and gives that name.
     static std::optional<std::string> setAside(const std::string& path);
 };
 
