@@ -137,12 +137,13 @@ const Hostility HOSTILITIES[] = {
     {.name = "a folder in place of the store", .harm_folder = &putAFolderInPlaceOfTheStore},
     // Web pages.
 
-    // Pictures.
-    {.name = "a PNG that claims 60000 x 60000",
-     .serve = servePictures([] { return pngClaiming(60000, 60000); }),
+    // Pictures. The claims are small enough for the address space a case has, so that a decoder that believed them
+    // would fill its memory with them rather than fail to get it.
+    {.name = "a PNG that claims 20000 x 20000",
+     .serve = servePictures([] { return pngClaiming(20000, 20000); }),
      .meet = &openTheSummons},
-    {.name = "a JPEG that claims 60000 x 60000",
-     .serve = servePictures([] { return jpegClaiming(60000, 60000); }),
+    {.name = "a JPEG that claims 20000 x 20000",
+     .serve = servePictures([] { return jpegClaiming(20000, 20000); }),
      .meet = &openTheSummons},
     {.name = "a decompression bomb of 20000 x 20000",
      .serve = servePictures([] { return blackPng(20000, 20000); }),

@@ -78,11 +78,12 @@ std::string zeros(std::uint64_t count) {
     return stream;
 }
 
-std::string header(long width, long height) {
+/// Of one bit of grey a pixel, or of four bytes of colour and alpha; not interlaced.
+std::string header(long width, long height, bool grey) {
     std::string header;
     appendBigEndian(header, width);
     appendBigEndian(header, height);
-    header += std::string("\x01\x00\x00\x00\x00", 5);  // one bit of grey, not interlaced
+    header += grey ? std::string("\x01\x00\x00\x00\x00", 5) : std::string("\x08\x06\x00\x00\x00", 5);
     return header;
 }
 
@@ -90,12 +91,13 @@ std::string header(long width, long height) {
 
 std::string blackPng(long width, long height) {
     const std::uint64_t row = 1 + (width + 7) / 8;
-    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header(width, height)) +
+    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header(width, height, true)) +
            chunk("IDAT", zeros(row * static_cast<std::uint64_t>(height))) + chunk("IEND", "");
 }
 
 std::string pngClaiming(long width, long height) {
-    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header(width, height)) + chunk("IDAT", zeros(2)) + chunk("IEND", "");
+    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header(width, height, false)) + chunk("IDAT", zeros(5)) +
+           chunk("IEND", "");
 }
 
 std::string jpegClaiming(long width, long height) {
