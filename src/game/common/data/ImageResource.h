@@ -30,7 +30,7 @@ private:
     static void finish(const ImageResourceLoader& loader);
 
     static inline std::string res_url;
-    /// The pictures that a screen shows stay while it shows them; the cache only adds those most recently asked for.
+    /// Five times what all the screens of a long game ask for. A screen keeps what it shows, held here or not.
     static constexpr std::size_t MEMORY_CAPACITY = 64UL << 20;
 
     static inline LruCache<std::string, BitmapPtr> res_map{MEMORY_CAPACITY};
