@@ -9,8 +9,10 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include "game/common/InterDevice.h"
 #include "game/control/LoadingControl.h"
 #include "game/control/PageControl.h"
+#include "game/logic/GameServer.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
 #include "platform/render/Picture.h"
@@ -76,6 +78,36 @@ void tour(Game& game) {
     game.run([] { PageControl::load("town"); });
 }
 
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+/// Serves this as the event page, which opens by itself after the login.
+std::function<void(standin::Server&)> eventPage(std::string html) {
+    return [html = std::move(html)](standin::Server& server) {
+        server.intercept("event/List.html", [html](standin::Reply& reply) { reply.body = html; });
+    };
+}
+
+/// The words that the web view shows.
+std::string webText(const Game& game) {
+    Scene scene;
+    game.find("WebView/browser").at(0).object->collect(scene, {});
+    std::string text;
+    for (const SceneItem& item : scene) text += item.drawing->text();
+    return text;
+}
+
+/// Opens the event page again, finds it cut short, and scrolls it.
+void lookAtTheEventPage(Game& game) {
+    game.run([] { InterDevice::call_webview.updateWithParam(GameServer::event_page, "", {}); });
+    game.runUntil([&] { return webText(game).starts_with("This page is too large to show in full."); },
+                  "the notice of a page cut short");
+    game.drag({360, 1000}, {360, 300});
+}
+
 /// Half a store, as a power cut in the middle of an unsafe write leaves it.
 void damageTheStore(const fs::path& folder) {
     std::ofstream(folder / "gorvane.json", std::ios::trunc) << "{\n  \"bgm\": false,\n  \"ui\xff";
@@ -136,6 +168,15 @@ const Hostility HOSTILITIES[] = {
     {.name = "a damaged store", .harm_folder = &damageTheStore},
     {.name = "a folder in place of the store", .harm_folder = &putAFolderInPlaceOfTheStore},
     // Web pages.
+    {.name = "a web page nested 20,000 deep",
+     .serve = eventPage(repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)),
+     .meet = &lookAtTheEventPage},
+    {.name = "a web page of 100,000 unclosed tags",
+     .serve = eventPage(repeated("<b><i>", 100000) + "unclosed"),
+     .meet = &lookAtTheEventPage},
+    {.name = "a web page with a table of 3,000 rows",
+     .serve = eventPage(cat("<table border=1>", repeated("<tr><td>row<td>of the<td>table</tr>", 3000), "</table>")),
+     .meet = &lookAtTheEventPage},
 
     // Pictures. The claims are small enough for the address space a case has, so that a decoder that believed them
     // would fill its memory with them rather than fail to get it.

@@ -9,6 +9,7 @@
 #include "platform/net/Url.h"
 #include "platform/render/PictureDecoder.h"
 #include "platform/webview/DefaultStyle.h"
+#include "platform/webview/HtmlBudget.h"
 
 namespace gorvane {
 namespace {
@@ -24,7 +25,7 @@ litehtml::element::ptr findNamed(const litehtml::element::ptr& element, const st
 }  // namespace
 
 WebPage::WebPage(std::string url, std::string_view html, const Rect& view, Callback<> changed)
-    : url_(std::move(url)), html_(validUtf8(html)), view_(view), changed_(std::move(changed)) {
+    : url_(std::move(url)), html_(withinBudget(html).html), view_(view), changed_(std::move(changed)) {
     context_.load_master_stylesheet(DEFAULT_STYLE);
     parse();
 }
