@@ -15,10 +15,12 @@
 #include "game/logic/GameServer.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PrivateFiles.h"
 #include "robust/Trial.h"
+#include "support/HostilePictures.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define SANITIZED_BUILD 1
@@ -130,6 +132,49 @@ void putAFolderInPlaceOfTheStore(const fs::path& folder) {
     fs::create_directories(folder / "gorvane.json" / "inside");
 }
 
+/// The pictures of the summons page, one an offer.
+constexpr const char* OFFER_PICTURES[] = {"olympian", "argonauts", "muster", "levy"};
+
+/// Sends every offer's picture as these bytes.
+std::function<void(standin::Server&)> servePictures(std::string (*make)()) {
+    return [make](standin::Server& server) {
+        const std::string bytes = make();
+        for (const char* name : OFFER_PICTURES) {
+            server.intercept(cat("resource/gacha/", name, ".png"),
+                             [bytes](standin::Reply& reply) { reply.body = bytes; });
+        }
+    };
+}
+
+/// Leaves every offer's picture as these bytes in the picture cache, as an earlier run against that server would.
+std::function<void(const fs::path&)> cachePictures(std::string (*make)()) {
+    return [make](const fs::path& folder) {
+        const std::string bytes = make();
+        fs::create_directories(folder / "res/gacha");
+        for (const char* name : OFFER_PICTURES) std::ofstream(folder / "res/gacha" / name, std::ios::binary) << bytes;
+    };
+}
+
+std::string atTheOldLimit() {
+    return blackPng(8192, 8192);
+}
+
+/// Each picture is asked of the server once, be it there or in the cache.
+void openTheSummons(Game& game) {
+    game.run([] { PageControl::load("gacha"); });
+    game.frames(24);
+    for (const char* name : OFFER_PICTURES) EXPECT_EQ(game.countSent(cat("resource/gacha/", name, ".png")), 1) << name;
+}
+
+/// The honest pictures have taken the place of those in the cache.
+void openTheSummonsAndLookInTheCache(Game& game) {
+    openTheSummons(game);
+    for (const char* name : OFFER_PICTURES) {
+        const auto size = Picture::measure(PrivateFiles::read(cat("res/gacha/", name)).value_or(""));
+        EXPECT_TRUE(size && Picture::fits(*size)) << name;
+    }
+}
+
 const Hostility HOSTILITIES[] = {
     {.name = "an honest tour", .meet = &tour},
     {.name = "a trickle under the silence limit", .serve = &trickle, .meet = &openTheRanking},
@@ -146,7 +191,24 @@ const Hostility HOSTILITIES[] = {
      .serve = eventPage(cat("<table border=1>", repeated("<tr><td>row<td>of the<td>table</tr>", 3000), "</table>")),
      .meet = &lookAtTheEventPage},
 
-    // Pictures.
+    // Pictures. The claims are small enough for the address space a case has, so that a decoder that believed them
+    // would fill its memory with them rather than fail to get it.
+    {.name = "a PNG that claims 20000 x 20000",
+     .serve = servePictures([] { return pngClaiming(20000, 20000); }),
+     .meet = &openTheSummons},
+    {.name = "a JPEG that claims 20000 x 20000",
+     .serve = servePictures([] { return jpegClaiming(20000, 20000); }),
+     .meet = &openTheSummons},
+    {.name = "a decompression bomb of 20000 x 20000",
+     .serve = servePictures([] { return blackPng(20000, 20000); }),
+     .meet = &openTheSummons},
+    {.name = "four pictures at the old limit", .serve = servePictures(&atTheOldLimit), .meet = &openTheSummons},
+    {.name = "four pictures at the old limit, cached",
+     .harm_folder = cachePictures(&atTheOldLimit),
+     .meet = &openTheSummonsAndLookInTheCache},
+    {.name = "four pictures of the largest size kept",
+     .serve = servePictures([] { return blackPng(2048, 2048); }),
+     .meet = &openTheSummons},
 };
 
 std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
