@@ -7,7 +7,7 @@
 #include "platform/base/Strings.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
-#include "platform/render/Picture.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/webview/DefaultStyle.h"
 #include "platform/webview/HtmlBudget.h"
 
@@ -84,8 +84,11 @@ void WebPage::load_image(const char* src, const char* base_url, bool) {
     const std::string url = locate(src, base_url);
     if (!pictures_.try_emplace(url).second) return;
     fetch(url, [this, url](const std::string& bytes) {
-        pictures_[url] = Picture::decode(bytes);
-        layOut();
+        PictureDecoder::decode(bytes, {this, [this, url](const DrawingPtr& picture) {
+                                           pictures_[url] = picture;
+                                           layOut();
+                                           changed_();
+                                       }});
     });
 }
 
