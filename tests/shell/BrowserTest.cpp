@@ -63,6 +63,7 @@ const struct Hostile {
      true},
     {"copies", cat("<style>", repeated("a, ", 3000), "a {", repeated(" color: red;", 3000), "}</style>"), true},
     {"media", cat("<style>", repeated("@media screen { ", 3000), "p { color: red }</style>"), true},
+    {"strays", cat("<style>", repeated("}", 30000), "{ color: red }</style>"), true},
 };
 
 TEST(HtmlBudget, AHostilePageIsCutToTheBudget) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,12 +25,16 @@ constexpr std::string_view SPACES = " \n\r\t";
 /// litehtml reads a selector of more steps than this, and nests @media deeper, by recursion that copies the text.
 constexpr std::size_t MOST_STEPS = 32;
 constexpr int MOST_MEDIA_DEPTH = 4;
+/// Rules with a "}" among their selectors, each of which has litehtml read the selectors up to the next "{" again.
+constexpr int MOST_STRAYS = 16;
 /// The work of judging the selectors, in compounds judged against an element, as a multiple of the budget.
 constexpr double MOST_JUDGED = 4;
 /// litehtml keeps a copy of a rule's declarations with each of its selectors, and reads them anew for each element
 /// that a selector matches: about 20 bytes copied, and half a byte read, take as long as checking a compound.
 constexpr double BYTES_COPIED_PER_CHECK = 20;
 constexpr double BYTES_READ_PER_CHECK = 0.5;
+/// An attribute's value is compared with a selector's much faster.
+constexpr double BYTES_COMPARED_PER_CHECK = 200;
 
 /// As litehtml trims: a text of nothing but spaces keeps them.
 std::string_view trimmed(std::string_view text) {
@@ -138,8 +141,8 @@ struct Compound {
     bool pseudo_never = false;
     /// Has one that counts its parent's children.
     bool structural = false;
-    /// Conditions, each a step of work.
-    int conditions = 0;
+    /// Conditions, each a step of work, and more for long ones.
+    double conditions = 0;
 };
 
 enum class Combinator { descendant, child, adjacent, sibling };
@@ -202,17 +205,20 @@ Compound compoundOf(std::string_view text, const Names& names) {
                 compound.pseudo_uncertain |= judged;
                 compound.pseudo_never |= !judged;
                 // ":not" reads its compound, and checks it.
-                compound.conditions += static_cast<int>(
-                    std::ranges::count_if(value, [](char c) { return c == '.' || c == '#' || c == '[' || c == ':'; }));
+                compound.conditions +=
+                    static_cast<double>(std::ranges::count_if(
+                        value, [](char c) { return c == '.' || c == '#' || c == '[' || c == ':'; })) +
+                    static_cast<double>(value.size()) / BYTES_COPIED_PER_CHECK;
             }
             end = next;
         } else if (kind == '[') {
             std::size_t at = text.find_first_of("]~=|$*^", end + 1);
             compound.attributes.push_back(
                 name(trimmed(text.substr(end + 1, at == std::string_view::npos ? at : at - end - 1))));
+            const bool valued = at != std::string_view::npos && text[at] != ']';
+            compound.uncertain |= valued;
             if (at != std::string_view::npos) {
-                if (text[at] != ']') {
-                    compound.uncertain = true;
+                if (valued) {
                     at += text[at] == '=' || "~|^$*"sv.find(text[at]) == std::string_view::npos ? 1
                           : at + 1 < text.size() && text[at + 1] == '='                         ? 2
                                                                                                 : 1;
@@ -229,6 +235,11 @@ Compound compoundOf(std::string_view text, const Names& names) {
                         if (at != std::string_view::npos) ++at;
                     }
                 }
+            }
+            // A value is compared with the element's own.
+            if (valued) {
+                const std::size_t length = (at == std::string_view::npos ? text.size() : at) - end;
+                compound.conditions += static_cast<double>(length) / BYTES_COPIED_PER_CHECK;
             }
             end = at;
         } else {
@@ -251,6 +262,8 @@ struct PageStyles::Tree {
         int previous = -1;
         /// The steps that litehtml takes through its parent's children to reach it, and through all of them.
         double before = 0, siblings = 0;
+        /// Of its attributes' values.
+        double attribute_bytes = 0;
     };
     struct OwnSheet {
         std::size_t at = 0, length = 0;
@@ -304,6 +317,7 @@ void addNodes(const GumboNode& parent, int parent_index, std::string_view html, 
             const auto& attribute = *static_cast<const GumboAttribute*>(own.attributes.data[a]);
             const std::string_view name = attribute.name;
             node.attributes.push_back(tree.names.add(name));
+            node.attribute_bytes += static_cast<double>(std::string_view(attribute.value).size());
             if (name == "id") node.id = tree.names.add(attribute.value);
             if (name == "class") {
                 for (const std::string_view each : splitString(attribute.value, " ", "")) {
@@ -352,8 +366,12 @@ private:
             if (at == std::string_view::npos) break;
             const std::size_t open = text.find('{', at), close = text.find('}', at);
             if (open == std::string_view::npos || close == std::string_view::npos) break;
-            // A "}" among the selectors makes litehtml read part of the sheet twice; leaving such a rule out leaves
+            // A "}" among the selectors makes litehtml read part of the sheet again; leaving such a rule out leaves
             // out all that follows it.
+            if (close < open && ++strays_ > MOST_STRAYS) {
+                selectors_.push_back({.sheet = sheet_, .from = from + at, .to = to, .refused = true});
+                break;
+            }
             readSelectors(from + at, from + open, close < open ? to : 0,
                           (close < open ? text.size() : close) - open - 1);
             at = text.find_first_not_of(SPACES, close + 1);
@@ -421,6 +439,7 @@ private:
     std::size_t sheet_;
     const Names& names_;
     std::vector<Selector>& selectors_;
+    int strays_ = 0;
 };
 
 /// For each element: what matching a selector's first steps there costs, whether they may match, and whether they
@@ -435,7 +454,8 @@ Step judge(const Compound& compound, const PageStyles::Tree::Node& node, bool se
     if (node.tag == Names::NONE) return {1, false, false};
     const auto has = [](const std::vector<int>& all, int name) { return std::ranges::find(all, name) != all.end(); };
     Step step{1 + compound.conditions + (compound.classes.empty() ? 0 : static_cast<double>(node.classes.size())) +
-                  (second && compound.structural ? node.siblings : 0),
+                  (second && compound.structural ? node.siblings : 0) +
+                  (compound.uncertain ? node.attribute_bytes / BYTES_COMPARED_PER_CHECK : 0),
               true, true};
     const bool fits = !compound.never && !(second && compound.pseudo_never) &&
                       (compound.tag == Names::NONE || compound.tag == node.tag) &&
