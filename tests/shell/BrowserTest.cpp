@@ -125,16 +125,17 @@ TEST(PageStyles, AHostileStyleIsLeftOutToTheBudget) {
         const std::size_t body = bounded.html.find("<body>") + 6;
         EXPECT_EQ(kept.html.substr(body), cat(cutNotice(), bounded.html.substr(body)));
     }
-    // Of a list, only the costly selector goes; a linked sheet is cut after its last whole rule.
+    // Of a list, only the costly selector goes; the sheets together are cut after a last whole rule.
     const std::string costly = cat("p", repeated(" div", 9));
     const PageStyles::Styled kept = PageStyles(withinBudget(costlyStyle(30)))
-                                        .with({{"a.css", cat(repeated("b { color: blue } ", 4000), "q { x: y }")},
-                                               {"b.css", cat(costly, ", b { color: red }")}});
+                                        .with({{"a.css", cat(costly, ", b { color: red }")},
+                                               {"b.css", cat(repeated("b { color: blue } ", 4000), "q { x: y }")}});
     const std::string_view a = kept.sheets.at("a.css"), b = kept.sheets.at("b.css");
-    EXPECT_EQ(a.size(), 3640 * 18 - 1);
-    EXPECT_TRUE(a.ends_with("b { color: blue }"));
-    EXPECT_EQ(b.find(costly), std::string_view::npos);
-    EXPECT_TRUE(b.ends_with(", b { color: red }"));
+    EXPECT_EQ(a.find(costly), std::string_view::npos);
+    EXPECT_TRUE(a.ends_with(", b { color: red }"));
+    EXPECT_TRUE(b.ends_with("b { color: blue }"));
+    EXPECT_GT(b.size(), 65000);
+    EXPECT_LE(a.size() + b.size(), StyleBudget{}.bytes);
 }
 
 TEST(PageStyles, AnHonestStyleIsKeptAsLitehtmlReadsIt) {

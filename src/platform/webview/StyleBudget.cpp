@@ -29,6 +29,8 @@ constexpr int MOST_MEDIA_DEPTH = 4;
 constexpr int MOST_STRAYS = 16;
 /// The work of judging the selectors, in compounds judged against an element, as a multiple of the budget.
 constexpr double MOST_JUDGED = 4;
+/// Reading a selector and keeping it takes litehtml as long as this many checks.
+constexpr double CHECKS_PER_SELECTOR = 30;
 /// litehtml keeps a copy of a rule's declarations with each of its selectors, and reads them anew for each element
 /// that a selector matches: about 20 bytes copied, and half a byte read, take as long as checking a compound.
 constexpr double BYTES_COPIED_PER_CHECK = 20;
@@ -536,7 +538,7 @@ double costOf(const Selector& selector, const std::vector<PageStyles::Tree::Node
     const bool twice = std::ranges::any_of(selector.compounds, &Compound::pseudo_class);
     const Pass second = twice ? passOf(selector, nodes, true) : Pass{};
     const auto bytes = static_cast<double>(selector.declarations);
-    return first.checks + second.checks + bytes / BYTES_COPIED_PER_CHECK +
+    return CHECKS_PER_SELECTOR + first.checks + second.checks + bytes / BYTES_COPIED_PER_CHECK +
            (twice ? second.matches : first.matches) * bytes / BYTES_READ_PER_CHECK;
 }
 
@@ -570,7 +572,13 @@ PageStyles::Styled PageStyles::with(const std::map<std::string, std::string>& li
     bool cut = false;
     std::vector<std::string> texts;
     for (const auto& [at, length] : tree_->own_sheets) texts.push_back(withoutComments(page_.html.substr(at, length)));
-    for (const auto& [url, text] : linked) texts.push_back(withoutComments(cutSheet(text, budget_.sheet_bytes, cut)));
+    // litehtml reads every rule of every sheet, whatever is left out of its selectors.
+    std::size_t bytes_left = budget_.bytes;
+    for (const std::string& text : texts) bytes_left -= std::min(bytes_left, text.size());
+    for (const auto& [url, text] : linked) {
+        texts.push_back(withoutComments(cutSheet(text, bytes_left, cut)));
+        bytes_left -= texts.back().size();
+    }
 
     std::vector<Selector> selectors;
     for (std::size_t sheet = 0; sheet < texts.size(); ++sheet) {

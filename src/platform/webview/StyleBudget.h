@@ -15,8 +15,9 @@ namespace gorvane {
 /// descendant step by trying every ancestor in turn, each with all the steps to the left of it again: its work grows
 /// as the page's depth raised to the number of steps. Beyond these the costliest selectors are left out.
 struct StyleBudget {
-    /// Of each style sheet that a page links or imports; a longer one loses the rules past its end.
-    std::size_t sheet_bytes = 64 * 1024;
+    /// Of all a page's style sheets together, its own first and then those that it links or imports, by address; a
+    /// sheet past them loses the rules past its end.
+    std::size_t bytes = 64 * 1024;
     /// Sheets a page links or imports; those past them are not fetched.
     int sheets = 8;
     /// Compounds litehtml may check, each against one element, while it matches the page's selectors and reads their
