@@ -26,7 +26,7 @@ constexpr std::string_view SPACES = " \n\r\t";
 constexpr std::size_t MOST_STEPS = 32;
 constexpr int MOST_MEDIA_DEPTH = 4;
 /// Rules with a "}" among their selectors, each of which has litehtml read the selectors up to the next "{" again.
-constexpr int MOST_STRAYS = 16;
+constexpr int MOST_STRAYS = 4;
 /// The work of judging the selectors, in compounds judged against an element, as a multiple of the budget.
 constexpr double MOST_JUDGED = 4;
 /// Reading a selector and keeping it takes litehtml as long as this many checks.
