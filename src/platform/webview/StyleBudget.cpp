@@ -594,7 +594,7 @@ PageStyles::Styled PageStyles::with(const std::map<std::string, std::string>& li
     }
     std::vector<Selector*> costliest;
     for (Selector& selector : selectors) costliest.push_back(&selector);
-    std::ranges::sort(costliest, [](const Selector* a, const Selector* b) { return a->cost > b->cost; });
+    std::ranges::stable_sort(costliest, [](const Selector* a, const Selector* b) { return a->cost > b->cost; });
     for (Selector* selector : costliest) {
         if (total <= budget_.checks) break;
         selector->refused = true;

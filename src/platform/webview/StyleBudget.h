@@ -42,7 +42,7 @@ public:
     ~PageStyles();
 
     const StyleBudget& budget() const { return budget_; }
-    /// The page with these linked sheets, as they arrived.
+    /// The page with the sheets that it links or imports, by address, as far as they have arrived.
     Styled with(const std::map<std::string, std::string>& linked) const;
 
     /// The page's elements, as litehtml holds them while it matches selectors.
