@@ -264,6 +264,26 @@ TEST_F(WebPages, ALinkedStyleSheetIsBoundedLikeThePagesOwn) {
     EXPECT_EQ(server.asked().size(), 1 + StyleBudget{}.sheets);
 }
 
+TEST_F(WebPages, APageKeepsABoundedNumberOfPictures) {
+    std::string pictures;
+    for (int i = 0; i < 100; ++i) pictures += cat("<img src=p", i, ".png>");
+    open(pictures);
+    EXPECT_EQ(server.asked().size(), 1 + 64);
+
+    // Each as large as a picture may be: the fifth would take the page past what its pictures may hold.
+    BitmapData red(2048, 2048);
+    red.draw(Box(2048, 2048, {.fill = Color::rgb(0xFF0000)}));
+    const std::string png = red.encode(ImageFormat::png);
+    pictures.clear();
+    for (int i = 0; i < 5; ++i) {
+        server.answer(cat("/dir/big", i, ".png"), {png});
+        pictures += cat("<img src=big", i, ".png width=100 height=100>");
+    }
+    open(pictures);
+    EXPECT_EQ(colorAt(350, 50), 0xFF0000);
+    EXPECT_NE(colorAt(450, 50), 0xFF0000);
+}
+
 TEST_F(WebPages, OnlyTheListMarkersInViewAreDrawn) {
     open(cat("<ol>", repeated("<li>item", 200), "</ol>"));
     EXPECT_THAT(visibleText(), HasSubstr("1. 2. 3."));

@@ -14,6 +14,11 @@
 namespace gorvane {
 namespace {
 
+/// A page's pictures are held as long as the page, outside the bounded cache of resource pictures: past these, the
+/// rest are not fetched, or not kept. Far more than a notice or event page shows.
+constexpr std::size_t MOST_PICTURES = 64;
+constexpr double MOST_PICTURE_BYTES = 64.0 * 1024 * 1024;
+
 litehtml::element::ptr findNamed(const litehtml::element::ptr& element, const std::string& name) {
     if (name == element->get_attr("id", "") || name == element->get_attr("name", "")) return element;
     for (std::size_t i = 0; i < element->get_children_count(); ++i) {
@@ -82,9 +87,13 @@ DrawingPtr WebPage::pictureAt(const char* src, const char* base_url) const {
 
 void WebPage::load_image(const char* src, const char* base_url, bool) {
     const std::string url = locate(src, base_url);
-    if (!pictures_.try_emplace(url).second) return;
+    if (pictures_.size() >= MOST_PICTURES || !pictures_.try_emplace(url).second) return;
     fetch(url, [this, url](const std::string& bytes) {
         PictureDecoder::decode(bytes, {this, [this, url](const DrawingPtr& picture) {
+                                           if (!picture) return;
+                                           const double size = 4 * picture->bounds().w * picture->bounds().h;
+                                           if (picture_bytes_ + size > MOST_PICTURE_BYTES) return;
+                                           picture_bytes_ += size;
                                            pictures_[url] = picture;
                                            layOut();
                                            changed_();

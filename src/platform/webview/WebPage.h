@@ -59,6 +59,8 @@ private:
     Callback<> changed_;
     /// By address; empty for what has been asked for and is not there.
     std::map<std::string, DrawingPtr> pictures_;
+    /// What the pictures kept take, decoded.
+    double picture_bytes_ = 0;
     /// Those that have arrived, by address.
     std::map<std::string, std::string> style_sheets_;
     std::set<std::string> asked_sheets_;
