@@ -25,6 +25,7 @@ public:
         report("the title drawn, from the start", millisecondsOf([this] { start(); }), "ms", 300);
         enter();
         copy_ms_ = frameCopyMs(renderer_);
+        measureIdle(*driver_, renderer_, copy_ms_);
         openEveryScreen();
         const double after_screens = residentMb();
         report("resident after every screen, the stand-in included", after_screens, "MB", 150);
