@@ -46,10 +46,12 @@ public:
         watch(5);
 
         const Wakes first = watch(60);
-        reportTown("the first minute", first);
+        // The fort's flags and the hall's sparkles play for 300 frames once the town has opened.
+        reportTown("the first minute", first, 12);
         watch(3600);
         const Wakes later = watch(60);
-        reportTown("a minute after an hour", later);
+        // By then the mine is full, and its mark bobs in every frame.
+        reportTown("a minute after an hour", later, 25);
         report("the idle town, a wake after an hour against one in the first minute", later.perWake() / first.perWake(),
                "times", 1.25);
 
@@ -76,8 +78,8 @@ public:
     }
 
 private:
-    void reportTown(const std::string& when, const Wakes& wakes) {
-        report("the idle town, wakes a second in " + when, wakes.perSecond(), "", 10);
+    void reportTown(const std::string& when, const Wakes& wakes, double most_wakes) {
+        report("the idle town, wakes a second in " + when, wakes.perSecond(), "", most_wakes);
         report("the idle town, a wake in " + when, wakes.perWake() / copy_ms_, "copies", 2);
         report("the idle town, share of a core in " + when, wakes.shareOfCore(), "%", 0.5, 2);
     }
