@@ -36,12 +36,21 @@ struct Wakes {
     double shareOfCore() const { return cpu_ms / seconds / 10; }
 };
 
+/// The notices that came up while nobody tapped.
+void closePopups() {
+    while (PopupControl::isPopupOn()) PopupControl::removePopup();
+}
+
 class Idle {
 public:
     Idle(Driver& driver, Renderer& renderer, double copy_ms)
         : driver_(driver), renderer_(renderer), copy_ms_(copy_ms) {}
 
     void run() {
+        Loop::runEvent([] {
+            closePopups();
+            PageControl::loadTownPage();
+        });
         window_ = std::make_unique<Window>();
         watch(5);
 
@@ -64,7 +73,7 @@ public:
         window_->setShown(true);
 
         Loop::runEvent([] {
-            while (PopupControl::isPopupOn()) PopupControl::removePopup();
+            closePopups();
             PageControl::load("hero");
         });
         watch(5);

@@ -25,7 +25,6 @@ public:
         report("the title drawn, from the start", millisecondsOf([this] { start(); }), "ms", 300);
         enter();
         copy_ms_ = frameCopyMs(renderer_);
-        measureIdle(*driver_, renderer_, copy_ms_);
         openEveryScreen();
         const double after_screens = residentMb();
         report("resident after every screen, the stand-in included", after_screens, "MB", 150);
@@ -38,6 +37,7 @@ public:
         for (int i = 0; i < 200; ++i) playBattle(battle, 40);
         report("more resident after 200 further battles", 100 * (residentMb() / before_battles - 1), "%", 5);
         dragRosters();
+        measureIdle(*driver_, renderer_, copy_ms_);
     }
 
 private:
