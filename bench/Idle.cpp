@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "game/control/PageControl.h"
 #include "game/control/PopupControl.h"
+#include "game/logic/TownLogic.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
@@ -47,10 +48,14 @@ public:
         : driver_(driver), renderer_(renderer), copy_ms_(copy_ms) {}
 
     void run() {
+        // With the mine emptied, as its full mark bobs in every frame.
         Loop::runEvent([] {
             closePopups();
             PageControl::loadTownPage();
+            TownLogic::collectGold();
+            TownLogic::collectMana();
         });
+        driver_.settle();
         window_ = std::make_unique<Window>();
         watch(5);
 

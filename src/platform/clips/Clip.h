@@ -94,6 +94,7 @@ public:
 
     /// The box that its file declares, or else the bounds of its children.
     Rect bounds() const override;
+    Clip* asClip() override { return this; }
 
 protected:
     /// A method of this screen, a function or a lambda, as a callback that lapses with the screen.

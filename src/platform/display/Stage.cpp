@@ -70,9 +70,9 @@ std::optional<long> advanceBelow(const Container& parent, long frames, std::vect
     // By index and without holding on: advancing adds children but takes none away.
     for (std::size_t i = 0; i < parent.children().size(); ++i) {
         DisplayObject* child = parent.children()[i].get();
-        auto* container = child->present() ? dynamic_cast<Container*>(child) : nullptr;
+        Container* container = child->present() ? child->asContainer() : nullptr;
         if (container == nullptr) continue;
-        if (auto* clip = dynamic_cast<Clip*>(container); clip != nullptr && clip->playing()) {
+        if (Clip* clip = child->asClip(); clip != nullptr && clip->playing()) {
             if (clip->advance(frames) && clip->frame_entered.hasCallbacks()) {
                 entered.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
             }
