@@ -25,7 +25,7 @@ litehtml::element::ptr findNamed(const litehtml::element::ptr& element, const st
 }  // namespace
 
 WebPage::WebPage(std::string url, std::string_view html, const Rect& view, Callback<> changed)
-    : url_(std::move(url)), html_(withinBudget(html).html), view_(view), changed_(std::move(changed)) {
+    : url_(std::move(url)), styles_(withinBudget(html)), view_(view), changed_(std::move(changed)) {
     context_.load_master_stylesheet(DEFAULT_STYLE);
     parse();
 }
@@ -33,7 +33,8 @@ WebPage::WebPage(std::string url, std::string_view html, const Rect& view, Callb
 void WebPage::parse() {
     base_url_ = url_;
     imported_.clear();
-    document_ = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
+    styled_ = styles_.with(style_sheets_);
+    document_ = litehtml::document::createFromUTF8(styled_.html.c_str(), this, &context_);
     layOut();
 }
 
@@ -93,11 +94,11 @@ void WebPage::load_image(const char* src, const char* base_url, bool) {
 
 void WebPage::import_css(std::string& text, const std::string& link, std::string& base_url) {
     const std::string url = locate(link.c_str(), base_url.c_str());
-    const auto [sheet, is_new] = style_sheets_.try_emplace(url);
     // Each sheet counts once in a parse, which also ends sheets that import each other.
-    if (imported_.insert(url).second) text = sheet->second;
+    if (imported_.insert(url).second) text = styled_.sheets[url];
     base_url = url;
-    if (!is_new) return;
+    if (asked_sheets_.contains(url) || std::ssize(asked_sheets_) >= styles_.budget().sheets) return;
+    asked_sheets_.insert(url);
     fetch(url, [this, url](const std::string& css) {
         style_sheets_[url] = validUtf8(css);
         parse();
