@@ -42,9 +42,9 @@ double residentMb() {
     return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-void report(const std::string& what, double value, const std::string& unit, double limit) {
-    std::cout << cat("| ", what, " | ", toFixed(value, 1), " ", unit, " | ", limit, value > limit ? " (missed)" : "",
-                     " |")
+void report(const std::string& what, double value, const std::string& unit, double limit, int digits) {
+    std::cout << cat("| ", what, " | ", toFixed(value, digits), unit.empty() ? "" : " ", unit, " | ", limit,
+                     value > limit ? " (missed)" : "", " |")
               << std::endl;
 }
 

@@ -6,6 +6,7 @@
 
 namespace gorvane {
 
+class Driver;
 class Renderer;
 
 double millisecondsOf(const std::function<void()>& work);
@@ -18,11 +19,13 @@ double frameCopyMs(const Renderer& renderer);
 double residentMb();
 
 /// Prints a row of the table.
-void report(const std::string& what, double value, const std::string& unit, double limit);
+void report(const std::string& what, double value, const std::string& unit, double limit, int digits = 1);
 
 /// The platform alone, on a scene of 7 panels, 60 figures and 60 texts.
 void measureScene();
 /// The real screens, played against the stand-in.
 void measureGame();
+/// The idle town and a still screen in a window, for an hour of virtual time; a copy takes `copy_ms`.
+void measureIdle(Driver& driver, Renderer& renderer, double copy_ms);
 
 }  // namespace gorvane

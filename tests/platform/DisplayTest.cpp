@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "platform/base/Random.h"
@@ -12,6 +14,7 @@
 #include "platform/text/RichText.h"
 #include "platform/text/TextDrawing.h"
 #include "platform/tween/Tween.h"
+#include "platform/window/Window.h"
 
 namespace gorvane {
 namespace {
@@ -55,6 +58,53 @@ TEST(Clip, FramesSwapChildrenAndKeysMoveThem) {
     frames(2);
     EXPECT_EQ(clip.currentFrame(), 5);
     EXPECT_FALSE(Loop::nextDeadline()) << "a still stage must let the loop sleep";
+}
+
+TEST(Clip, PlayingWakesTheLoopOnlyForTheFramesThatChangeIt) {
+    Clip* made = nullptr;
+    Loop::runEvent([&] {
+        made = &stageClip(R"(<group name="flame" play="loop" frames="8">
+            <frame n="1-4"><rect w="10" h="10"/></frame>
+            <frame n="5-8"><rect w="10" h="20"/>
+              <group name="spark" play="loop" frames="2"><rect w="2" h="2"><key at="1" x="0"/><key at="2" x="1"/></rect></group>
+            </frame>
+          </group>)");
+    });
+    Clip& flame = made->clip("flame");
+    const long start = Loop::frameNumber();
+    std::vector<long> woken;
+    while (Loop::frameNumber() < start + 16) {
+        Loop::advanceTo(Loop::nextDeadline().value());
+        const long frame = Loop::frameNumber() - start;
+        woken.push_back(frame);
+        EXPECT_EQ(flame.currentFrame(), frame % 8 + 1) << "in frame " << frame;
+    }
+    // Held frames pass in one step; the spark, made in the flame's fifth frame, plays at once and in each frame.
+    EXPECT_EQ(woken, (std::vector<long>{1, 4, 5, 6, 7, 8, 12, 13, 14, 15, 16}));
+    EXPECT_FALSE(Loop::nextDeadline(false)) << "nothing but drawing is left to wake for";
+
+    int entered = 0;
+    Loop::runEvent([&] { flame.frame_entered.register_([&] { ++entered; }); });
+    for (int i = 0; i < 3; ++i) Loop::advanceTo(Loop::nextDeadline().value());
+    EXPECT_EQ(Loop::frameNumber() - start, 19) << "a clip that is listened to goes frame by frame";
+    EXPECT_EQ(entered, 3);
+}
+
+TEST(Window, DrawsNothingWhileHidden) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Window window;
+    Clip* clip = nullptr;
+    Loop::runEvent([&] { clip = &stageClip(R"(<rect w="10" h="10"/>)"); });
+    EXPECT_EQ(window.turn(), 1) << "the first picture is shown whole";
+    window.setShown(false);
+    window.turn();
+    Loop::runEvent([&] { clip->x = 50; });
+    EXPECT_EQ(window.turn(), 0);
+    EXPECT_FALSE(window.nextWake()) << "a frame asked for does not wake a hidden window";
+    window.setShown(true);
+    window.turn();
+    Loop::runEvent([&] { clip->x = 60; });
+    EXPECT_GT(window.turn(), 0);
 }
 
 TEST(Clip, MistakesNameTheClip) {

@@ -88,14 +88,20 @@ void Driver::back() {
 }
 
 void Driver::frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        if (!hold_answers) Http::deliver(NETWORK_PATIENCE_MS);
-        // A picture that an answer brings shows in the same frame, as it would on a fast device.
-        PictureDecoder::deliver();
-        // The server's clock stands still while it is being asked, so that no answer depends on which thread is first.
-        if (hold_answers || Http::inFlight() == 0) epoch_seconds_ = (Loop::epochNow() + FRAME_MS) / 1000;
-        Loop::advanceTo(static_cast<double>(Loop::frameNumber() + 1) * FRAME_MS);
-    }
+    for (int i = 0; i < count; ++i) step(static_cast<double>(Loop::frameNumber() + 1) * FRAME_MS, FRAME_MS);
+}
+
+void Driver::advanceTo(double ms) {
+    step(ms, ms - Loop::now());
+}
+
+void Driver::step(double ms, double server_ahead_ms) {
+    if (!hold_answers) Http::deliver(NETWORK_PATIENCE_MS);
+    // A picture that an answer brings shows in the same frame, as it would on a fast device.
+    PictureDecoder::deliver();
+    // The server's clock stands still while it is being asked, so that no answer depends on which thread is first.
+    if (hold_answers || Http::inFlight() == 0) epoch_seconds_ = (Loop::epochNow() + server_ahead_ms) / 1000;
+    Loop::advanceTo(ms);
 }
 
 void Driver::settle() {

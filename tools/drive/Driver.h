@@ -43,6 +43,8 @@ public:
 
     /// Advances time, delivering the answers to the requests in flight.
     void frames(int count);
+    /// The same to a moment of the loop's clock, as a window that sleeps until then.
+    void advanceTo(double ms);
     /// Runs until no request is in flight.
     void settle();
     /// Runs until the target is visible, or the condition holds, for at most that many virtual seconds.
@@ -69,6 +71,8 @@ public:
     standin::Server& server();
 
 private:
+    void step(double ms, double server_ahead_ms);
+
     std::atomic<double> epoch_seconds_;
     std::unique_ptr<standin::Server> server_;
     std::unique_ptr<GlobalLive> document_;

@@ -10,6 +10,45 @@
 #include "platform/text/InputField.h"
 
 namespace gorvane {
+namespace {
+
+/// The frame that playing brings a timeline to after this one; nothing once it stops.
+std::optional<int> nextFrame(const Blueprint& timeline, int frame) {
+    const bool at_end = frame >= timeline.frame_count;
+    if (at_end && (!timeline.loops || timeline.frame_count == 1)) return std::nullopt;
+    return at_end ? 1 : frame + 1;
+}
+
+/// The frame that is shown when a timeline is sent to one.
+int shownFrame(const Blueprint& timeline, int frame) {
+    const bool has_other = std::ranges::any_of(timeline.children, &Blueprint::in_other_frames);
+    return has_other || timeline.follows_parent ? frame : std::clamp(frame, 1, timeline.frame_count);
+}
+
+/// Whether a part exists in a frame of its timeline.
+bool exists(const Blueprint& timeline, const Blueprint& part, int frame) {
+    if (part.frames.empty()) return true;
+    if (!part.in_other_frames) return part.listsFrame(frame);
+    return std::ranges::none_of(timeline.children, [frame](const Blueprint& plan) { return plan.listsFrame(frame); });
+}
+
+/// Whether the two frames of a timeline look different, with what follows it.
+bool differ(const Blueprint& timeline, int one, int other) {
+    one = shownFrame(timeline, one);
+    other = shownFrame(timeline, other);
+    if (one == other) return false;
+    for (const Blueprint& plan : timeline.children) {
+        const bool in_one = exists(timeline, plan, one);
+        if (in_one != exists(timeline, plan, other)) return true;
+        if (!in_one) continue;
+        const auto moves = [&](const Blueprint::Track& track) { return track.valueAt(one) != track.valueAt(other); };
+        if (std::ranges::any_of(plan.tracks, moves)) return true;
+        if (plan.follows_parent && differ(plan, one, other)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Clip::Clip(std::string_view class_name) : Clip(ClipLibrary::blueprint(class_name)) {
     touchable = blueprint_.touchable.value_or(true);
@@ -17,7 +56,10 @@ Clip::Clip(std::string_view class_name) : Clip(ClipLibrary::blueprint(class_name
 }
 
 Clip::Clip(const Blueprint& blueprint)
-    : blueprint_(blueprint), parts_(blueprint.children.size()), playing_(blueprint.autoplay) {
+    : blueprint_(blueprint),
+      parts_(blueprint.children.size()),
+      playing_(blueprint.autoplay),
+      advanced_in_(Loop::frameNumber()) {
     showFrame(1);
 }
 
@@ -84,20 +126,44 @@ void Clip::gotoAndStop(int frame) {
 }
 
 void Clip::gotoAndPlay(int frame) {
-    playing_ = true;
+    play();
     showFrame(frame);
+}
+
+void Clip::play() {
+    if (!std::exchange(playing_, true)) advanced_in_ = Loop::frameNumber();
+    Loop::requestFrame();
 }
 
 int Clip::totalFrames() const {
     return blueprint_.frame_count;
 }
 
-void Clip::advance() {
-    const bool at_end = frame_ >= totalFrames();
-    if (at_end && (!blueprint_.loops || totalFrames() == 1)) playing_ = false;
-    if (!playing_) return;
-    showFrame(at_end ? 1 : frame_ + 1);
-    if (frame_entered.hasCallbacks()) Loop::runEvent([this] { frame_entered.update(); });
+bool Clip::advance(long frames) {
+    const long steps = std::min(frames, Loop::frameNumber() - advanced_in_);
+    advanced_in_ = Loop::frameNumber();
+    int frame = frame_;
+    for (long i = 0; i < steps && playing_; ++i) {
+        const auto next = nextFrame(blueprint_, frame);
+        if (next) frame = *next;
+        playing_ = next.has_value();
+    }
+    if (frame == frame_) return false;
+    showFrame(frame);
+    return true;
+}
+
+std::optional<long> Clip::framesToChange() const {
+    if (!playing_) return std::nullopt;
+    if (frame_entered.hasCallbacks()) return 1;
+    int frame = frame_;
+    for (long frames = 1; frames <= totalFrames(); ++frames) {
+        const auto next = nextFrame(blueprint_, frame);
+        if (!next) return std::nullopt;
+        if (differ(blueprint_, frame, *next)) return frames;
+        frame = *next;
+    }
+    return std::nullopt;
 }
 
 Rect Clip::bounds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,7 +77,7 @@ public:
     /// Frames count from 1. A number out of range shows the nearest frame, or the "other" frame if there is one.
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
-    void play() { playing_ = true; }
+    void play();
     void stop() { playing_ = false; }
     int currentFrame() const { return frame_; }
     int totalFrames() const;
@@ -84,10 +85,16 @@ public:
 
     /// Fired when playing has brought it to its next frame. A clip plays only while it is shown.
     Signal<> frame_entered;
-    void advance();
+    /// Plays on by that many frames at most, and not beyond those since it began to play; gives whether that brought
+    /// it to another frame, for which its caller fires `frame_entered`. Only the last frame is shown: those between
+    /// must look like it, as `framesToChange` finds.
+    bool advance(long frames = 1);
+    /// In how many frames playing will change what it shows, or fire `frame_entered`; nothing if never.
+    std::optional<long> framesToChange() const;
 
     /// The box that its file declares, or else the bounds of its children.
     Rect bounds() const override;
+    Clip* asClip() override { return this; }
 
 protected:
     /// A method of this screen, a function or a lambda, as a callback that lapses with the screen.
@@ -113,6 +120,8 @@ private:
     std::vector<DisplayPtr> parts_;
     int frame_ = 1;
     bool playing_;
+    /// When it last advanced, or began to play.
+    long advanced_in_ = 0;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

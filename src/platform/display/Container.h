@@ -28,6 +28,7 @@ public:
     }
 
     const std::vector<DisplayPtr>& children() const { return children_; }
+    Container* asContainer() override { return this; }
 
     /// Around the children that are present.
     Rect bounds() const override;

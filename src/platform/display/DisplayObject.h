@@ -10,6 +10,7 @@
 
 namespace gorvane {
 
+class Clip;
 class Container;
 class DisplayObject;
 
@@ -95,6 +96,10 @@ public:
 
     /// The topmost touchable object under a point in the parent's coordinates.
     DisplayObject* hitTest(Point point);
+
+    /// The same object as a container or a clip, if it is one: quicker than a cast in the walks of each frame.
+    virtual Container* asContainer() { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
 
 protected:
     virtual DisplayObject* hitContent(Point local);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,22 +55,44 @@ void showPressed(const Chain& under_finger) {
     }
 }
 
-void findPlaying(const Container& parent, std::vector<std::shared_ptr<Clip>>& playing) {
-    for (const DisplayPtr& child : parent.children()) {
-        auto* container = child->present() ? dynamic_cast<Container*>(child.get()) : nullptr;
+/// Where the clips that play stand in the frames.
+struct Timelines {
+    /// The frame in which they last advanced.
+    long frame = 0;
+    /// How many frames that one let pass before the next: none of those changes what a clip shows.
+    long quiet_frames = 1;
+};
+
+/// Advances the clips that are shown, each before what it contains, so that what a frame brings in plays at once.
+/// Gives the number of frames until one of them changes.
+std::optional<long> advanceBelow(const Container& parent, long frames, std::vector<ClipPtr>& entered) {
+    std::optional<long> next;
+    // By index and without holding on: advancing adds children but takes none away.
+    for (std::size_t i = 0; i < parent.children().size(); ++i) {
+        DisplayObject* child = parent.children()[i].get();
+        Container* container = child->present() ? child->asContainer() : nullptr;
         if (container == nullptr) continue;
-        auto* clip = dynamic_cast<Clip*>(container);
-        if (clip != nullptr && clip->playing()) playing.emplace_back(child, clip);
-        findPlaying(*container, playing);
+        if (Clip* clip = child->asClip(); clip != nullptr && clip->playing()) {
+            if (clip->advance(frames) && clip->frame_entered.hasCallbacks()) {
+                entered.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
+            }
+            if (const auto in = clip->framesToChange()) next = std::min(*in, next.value_or(*in));
+        }
+        if (const auto in = advanceBelow(*container, frames, entered)) next = std::min(*in, next.value_or(*in));
     }
+    return next;
 }
 
-/// Only clips that can be seen play, so a still screen lets the loop sleep.
+/// Only clips that can be seen play, and the loop wakes only for the frames that change one of them.
 void advanceTimelines() {
-    std::vector<std::shared_ptr<Clip>> playing;
-    findPlaying(Stage::root(), playing);
-    if (!playing.empty()) Loop::requestFrame();
-    for (const auto& clip : playing) clip->advance();
+    static Timelines timelines;
+    const long frame = Loop::frameNumber();
+    const long frames = std::clamp(frame - timelines.frame, 1L, timelines.quiet_frames);
+    std::vector<ClipPtr> entered;
+    const std::optional<long> next = advanceBelow(Stage::root(), frames, entered);
+    timelines = {frame, next.value_or(1)};
+    if (next) Loop::requestFrame(*next);
+    for (const ClipPtr& clip : entered) Loop::runEvent([&clip] { clip->frame_entered.update(); });
 }
 
 }  // namespace

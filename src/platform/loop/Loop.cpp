@@ -24,7 +24,8 @@ struct State {
     double epoch_at_start =
         std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
     long frame = 0;
-    bool frame_requested = false;
+    /// The earliest frame that was asked for.
+    std::optional<long> frame_wanted;
     bool quitting = false;
     int event_depth = 0;
     double longest_event_ms = 0;
@@ -60,11 +61,31 @@ long frameAt(double ms) {
     return std::lround(std::floor(ms / FRAME_MS + 1e-6));
 }
 
+/// Calls that were cancelled, or whose owner is gone, wake nobody.
+template <class Key, class Entry>
+void dropLapsed(std::multimap<Key, Entry>& calls, const std::function<bool(const Entry&)>& lapsed) {
+    while (!calls.empty() && lapsed(calls.begin()->second)) calls.erase(calls.begin());
+}
+
+std::optional<long> nextFrameCall() {
+    State& s = state();
+    dropLapsed<long, std::shared_ptr<Callback<>>>(s.frame_calls, [](const auto& call) { return !*call; });
+    if (s.frame_calls.empty()) return std::nullopt;
+    return s.frame_calls.begin()->first;
+}
+
 std::optional<long> nextFrame() {
     const State& s = state();
-    if (s.frame_requested) return s.frame + 1;
-    if (!s.frame_calls.empty()) return s.frame_calls.begin()->first;
-    return std::nullopt;
+    const std::optional<long> call = nextFrameCall();
+    if (!s.frame_wanted) return call;
+    return std::min(*s.frame_wanted, call.value_or(*s.frame_wanted));
+}
+
+std::optional<double> nextTimer() {
+    State& s = state();
+    dropLapsed<double, Timer>(s.timers, [](const Timer& timer) { return !*timer.callback; });
+    if (s.timers.empty()) return std::nullopt;
+    return s.timers.begin()->first;
 }
 
 void guarded(const std::function<void()>& work) {
@@ -98,7 +119,7 @@ void runFrame(long frame) {
     State& s = state();
     s.now = std::max(s.now, timeOfFrame(frame));
     s.frame = frame;
-    s.frame_requested = false;
+    if (s.frame_wanted <= frame) s.frame_wanted.reset();
     guarded([&] { s.on_frame.update(); });
     while (!s.frame_calls.empty() && s.frame_calls.begin()->first <= frame) {
         const Callback<> callback = *s.frame_calls.extract(s.frame_calls.begin()).mapped();
@@ -202,8 +223,10 @@ Signal<>& Loop::onFrame() {
     return state().on_frame;
 }
 
-void Loop::requestFrame() {
-    state().frame_requested = true;
+void Loop::requestFrame(long in_frames) {
+    State& s = state();
+    const long frame = s.frame + std::max(1L, in_frames);
+    s.frame_wanted = std::min(frame, s.frame_wanted.value_or(frame));
 }
 
 void Loop::quit() {
@@ -227,9 +250,10 @@ void Loop::advanceTo(double ms) {
     State& s = state();
     while (true) {
         const auto frame = nextFrame();
+        const auto timer = nextTimer();
         const bool frame_due = frame && *frame <= frameAt(ms);
-        const bool timer_due = !s.timers.empty() && s.timers.begin()->first <= ms;
-        if (frame_due && (!timer_due || *frame <= frameAt(s.timers.begin()->first))) {
+        const bool timer_due = timer && *timer <= ms;
+        if (frame_due && (!timer_due || *frame <= frameAt(*timer))) {
             runFrame(*frame);
         } else if (timer_due) {
             runFirstTimer();
@@ -242,12 +266,12 @@ void Loop::advanceTo(double ms) {
     runPosted();
 }
 
-std::optional<double> Loop::nextDeadline() {
+std::optional<double> Loop::nextDeadline(bool with_frames) {
     State& s = state();
     if (const std::lock_guard lock(s.posting); !s.posted.empty()) return s.now;
     std::optional<double> deadline;
-    if (const auto frame = nextFrame()) deadline = timeOfFrame(*frame);
-    if (!s.timers.empty()) deadline = std::min(deadline.value_or(INFINITY), s.timers.begin()->first);
+    if (const auto frame = with_frames ? nextFrame() : nextFrameCall()) deadline = timeOfFrame(*frame);
+    if (const auto timer = nextTimer()) deadline = std::min(deadline.value_or(INFINITY), *timer);
     return deadline;
 }
 

@@ -64,7 +64,8 @@ public:
 
     /// Fired in each frame that is due: the one after any event, and those asked for with `requestFrame`.
     static Signal<>& onFrame();
-    static void requestFrame();
+    /// Asks for the frame that many frames from now, unless an earlier one is due anyway.
+    static void requestFrame(long in_frames = 1);
 
     static void quit();
     static bool quitting();
@@ -77,8 +78,9 @@ public:
     static void setWaker(std::function<void()> wake);
     /// Runs what was posted, and every timer and frame due up to that time, in order.
     static void advanceTo(double ms);
-    /// When `advanceTo` will next have something to do, if ever.
-    static std::optional<double> nextDeadline();
+    /// When `advanceTo` will next have something to do, if ever. Without frames, only timers, what was posted and
+    /// calls in so many frames count: what a loop that draws nothing must wake for.
+    static std::optional<double> nextDeadline(bool with_frames = true);
 };
 
 }  // namespace gorvane

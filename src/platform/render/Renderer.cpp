@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
@@ -37,6 +36,15 @@ struct Shown {
                item.alpha == other.item.alpha && item.tone == other.item.tone && area == other.area &&
                method == other.method;
     }
+};
+
+/// A key of the last frame, and whether the scene has it still.
+struct Unmatched {
+    std::uint64_t key;
+    std::size_t index;
+    bool taken = false;
+
+    auto operator<=>(const Unmatched&) const = default;
 };
 
 Rect rounded(const Rect& r) {
@@ -105,25 +113,38 @@ struct Renderer::State {
     }
 
     /// Replaces what is shown by the scene, and gives the rectangles in which the two differ.
-    std::vector<Rect> adopt(Scene scene) {
-        std::unordered_map<std::uint64_t, std::size_t> unmatched(shown.size());
-        for (std::size_t i = 0; i < shown.size(); ++i) unmatched.emplace(shown[i].item.key, i);
+    std::vector<Rect> adopt() {
+        // What this needs is kept from frame to frame, as allocating it anew for each frame fragments the heap.
+        unmatched.clear();
+        for (std::size_t i = 0; i < shown.size(); ++i) unmatched.push_back({shown[i].item.key, i});
+        std::ranges::sort(unmatched);
+        const auto [repeated, end] = std::ranges::unique(unmatched, {}, &Unmatched::key);
+        unmatched.erase(repeated, end);
 
         std::vector<Rect> damage;
-        std::vector<Shown> next;
-        next.reserve(scene.size());
+        next.clear();
         std::size_t highest = 0;
         for (SceneItem& item : scene) {
-            const auto match = unmatched.extract(item.key);
-            const Shown* before = match ? &shown[match.mapped()] : nullptr;
+            const auto match = std::ranges::lower_bound(unmatched, item.key, {}, &Unmatched::key);
+            const bool matched = match != unmatched.end() && match->key == item.key && !match->taken;
+            const Shown* before = matched ? &shown[match->index] : nullptr;
             next.push_back(plan(std::move(item), before));
-            if (match) highest = std::max(highest, match.mapped());
-            if (match && match.mapped() == highest && next.back().looksLike(*before)) continue;
+            if (!matched) {
+                addDamage(damage, next.back().area);
+                continue;
+            }
+            match->taken = true;
+            highest = std::max(highest, match->index);
+            if (match->index == highest && next.back().looksLike(*before)) continue;
             addDamage(damage, next.back().area);
-            if (match) addDamage(damage, before->area);
+            addDamage(damage, before->area);
         }
-        for (const auto& [key, gone] : unmatched) addDamage(damage, shown[gone].area);
-        shown = std::move(next);
+        for (const Unmatched& gone : unmatched) {
+            if (!gone.taken) addDamage(damage, shown[gone.index].area);
+        }
+        std::swap(shown, next);
+        next.clear();
+        scene.clear();
         return std::exchange(blank, false) ? std::vector{frame} : damage;
     }
 
@@ -150,7 +171,7 @@ struct Renderer::State {
                 if (hides(*one, rect, true)) break;
             }
         }
-        cache.prepare(wanted);
+        if (!wanted.empty()) cache.prepare(wanted);
     }
 
     void redraw(const Rect& rect) {
@@ -215,6 +236,10 @@ struct Renderer::State {
     RasterCache cache;
     std::vector<Shown> shown;
     bool blank = true;
+    /// Kept from frame to frame: the scene being adopted, what is shown next, and the keys of what was shown.
+    Scene scene;
+    std::vector<Shown> next;
+    std::vector<Unmatched> unmatched;
 };
 
 Renderer::Renderer(double scale) : state_(std::make_unique<State>(scale)) {}
@@ -222,10 +247,8 @@ Renderer::Renderer(double scale) : state_(std::make_unique<State>(scale)) {}
 Renderer::~Renderer() = default;
 
 std::vector<Rect> Renderer::render(const DisplayObject& root) {
-    Scene scene;
-    scene.reserve(state_->shown.size());
-    root.collect(scene, {.matrix = Matrix::scaling(state_->scale), .clip = state_->frame});
-    std::vector<Rect> damage = state_->adopt(std::move(scene));
+    root.collect(state_->scene, {.matrix = Matrix::scaling(state_->scale), .clip = state_->frame});
+    std::vector<Rect> damage = state_->adopt();
     state_->prepare(damage);
     for (const Rect& rect : damage) state_->redraw(rect);
     state_->cache.trim();

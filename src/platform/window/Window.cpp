@@ -89,8 +89,20 @@ struct Window::State {
     }
 
     int msToSleep() const {
-        const auto deadline = Loop::nextDeadline();
+        const auto deadline = Loop::nextDeadline(!hidden);
         return deadline ? toInt(std::clamp(std::ceil(*deadline - realNow()), 0.0, 60'000.0)) : -1;
+    }
+
+    /// Gives the number of rectangles sent to the screen.
+    int show() {
+        int shown = 0;
+        try {
+            shown = present();
+        } catch (const std::exception& error) {
+            Loop::fault(error.what());
+        }
+        followFocus();
+        return shown;
     }
 
     void handle(const SDL_Event& event) {
@@ -166,6 +178,12 @@ struct Window::State {
         if (what == SDL_WINDOWEVENT_FOCUS_GAINED && !std::exchange(active, true)) fire(Application::activated);
         if (what == SDL_WINDOWEVENT_FOCUS_LOST && std::exchange(active, false)) fire(Application::deactivated);
         if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) exposed = true;
+        // Nothing is drawn while nobody can see it; timers, answers and delayed calls go on.
+        if (what == SDL_WINDOWEVENT_HIDDEN || what == SDL_WINDOWEVENT_MINIMIZED) hidden = true;
+        if (what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) {
+            hidden = false;
+            exposed = true;
+        }
     }
 
     Point onStage(int x, int y) const { return stage_to_window.inverted().apply(Point{1.0 * x, 1.0 * y}); }
@@ -182,9 +200,10 @@ struct Window::State {
                           Matrix::scaling(scale);
     }
 
-    void present() {
+    int present() {
+        if (hidden) return 0;
         SDL_Surface* surface = SDL_GetWindowSurface(window);
-        if (surface == nullptr || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) return;
+        if (surface == nullptr) return 0;
         fit(*surface);
         if (std::exchange(Application::redraw_wanted_, false)) renderer->invalidate();
         const std::vector<Rect> damage = renderer->render(Stage::root());
@@ -192,12 +211,14 @@ struct Window::State {
             SDL_FillRect(surface, nullptr, 0);
             copy({0, 0, 1.0 * renderer->width(), 1.0 * renderer->height()}, *surface);
             SDL_UpdateWindowSurface(window);
-        } else if (!damage.empty()) {
-            std::vector<SDL_Rect> rects;
-            rects.reserve(damage.size());
-            for (const Rect& rect : damage) rects.push_back(copy(rect, *surface));
-            SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+            return 1;
         }
+        if (damage.empty()) return 0;
+        std::vector<SDL_Rect> rects;
+        rects.reserve(damage.size());
+        for (const Rect& rect : damage) rects.push_back(copy(rect, *surface));
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+        return static_cast<int>(rects.size());
     }
 
     SDL_Rect copy(const Rect& from, const SDL_Surface& surface) const {
@@ -223,13 +244,17 @@ struct Window::State {
     }
 
     SDL_Window* window = openWindow();
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    /// The loop's clock goes on from where it stands.
+    std::chrono::steady_clock::time_point start =
+        std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double, std::milli>(Loop::now()));
     std::unique_ptr<Renderer> renderer;
     double scale = 0;
     SDL_Point corner{};
     Matrix stage_to_window;
     bool exposed = true;
     bool active = true;
+    bool hidden = false;
     std::uint32_t ime_event = SDL_RegisterEvents(1);
     std::unique_ptr<InputMethod> ime = InputMethod::connect(window, ime_event);
     /// The input method took the key whose SDL events come next.
@@ -259,19 +284,27 @@ Window::~Window() {
 void Window::run() {
     Loop::requestFrame();
     while (!Loop::quitting()) {
-        try {
-            state_->present();
-        } catch (const std::exception& error) {
-            Loop::fault(error.what());
-        }
-        state_->followFocus();
-
+        state_->show();
         SDL_Event event;
         bool more = SDL_WaitEventTimeout(&event, state_->msToSleep()) != 0;
         Loop::advanceTo(state_->realNow());
         for (; more && !Loop::quitting(); more = SDL_PollEvent(&event) != 0) state_->handle(event);
     }
     fire(Application::exiting);
+}
+
+int Window::turn() {
+    const int shown = state_->show();
+    for (SDL_Event event; !Loop::quitting() && SDL_PollEvent(&event) != 0;) state_->handle(event);
+    return shown;
+}
+
+std::optional<double> Window::nextWake() const {
+    return Loop::nextDeadline(!state_->hidden);
+}
+
+void Window::setShown(bool shown) {
+    (shown ? SDL_ShowWindow : SDL_HideWindow)(state_->window);
 }
 
 }  // namespace gorvane

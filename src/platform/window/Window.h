@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace gorvane {
 
@@ -13,6 +14,17 @@ public:
 
     /// Until `Loop::quit` is called or the window is closed.
     void run();
+
+    // For a benchmark that keeps the time itself, a turn of `run` at a time:
+
+    /// Shows what changed on the stage, then handles the events that have come, without waiting for more. Gives the
+    /// number of rectangles that it sent to the screen.
+    int turn();
+    /// When, on the loop's clock, the window would next wake unless an event came. While it is hidden only timers,
+    /// answers and calls in so many frames wake it, as nothing is drawn.
+    std::optional<double> nextWake() const;
+    /// As if the player had put it away or brought it back.
+    void setShown(bool shown);
 
 private:
     struct State;

@@ -1,0 +1,141 @@
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <memory>
+
+#include "Measure.h"
+#include "drive/Driver.h"
+#include "game/control/PageControl.h"
+#include "game/control/PopupControl.h"
+#include "game/logic/TownLogic.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/Window.h"
+
+namespace gorvane {
+namespace {
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// What the window did over a stretch of virtual time, each wake as `Window::run` would take it.
+struct Wakes {
+    double seconds = 0;
+    long count = 0;
+    long rectangles = 0;
+    /// Of the loop's thread, for the wakes and for the window's turns alone.
+    double cpu_ms = 0;
+    double turns_ms = 0;
+    /// The benchmark's own renderer on the same frames, when asked for.
+    double rendering_ms = 0;
+
+    double perSecond() const { return static_cast<double>(count) / seconds; }
+    double perWake() const { return cpu_ms / static_cast<double>(count); }
+    double shareOfCore() const { return cpu_ms / seconds / 10; }
+};
+
+/// The notices that came up while nobody tapped.
+void closePopups() {
+    while (PopupControl::isPopupOn()) PopupControl::removePopup();
+}
+
+class Idle {
+public:
+    Idle(Driver& driver, Renderer& renderer, double copy_ms)
+        : driver_(driver), renderer_(renderer), copy_ms_(copy_ms) {}
+
+    void run() {
+        // With the mine emptied, as its full mark bobs in every frame.
+        Loop::runEvent([] {
+            closePopups();
+            PageControl::loadTownPage();
+            TownLogic::collectGold();
+            TownLogic::collectMana();
+        });
+        driver_.settle();
+        window_ = std::make_unique<Window>();
+        watch(5);
+
+        const Wakes first = watch(60);
+        // The fort's flags and the hall's sparkles play for 300 frames once the town has opened.
+        reportTown("the first minute", first, 12);
+        watch(3600);
+        const Wakes later = watch(60);
+        // By then the mine is full, and its mark bobs in every frame.
+        reportTown("a minute after an hour", later, 25);
+        report("the idle town, a wake after an hour against one in the first minute", later.perWake() / first.perWake(),
+               "times", 1.25);
+
+        window_->setShown(false);
+        watch(1);
+        const Wakes hidden = watch(60);
+        report("the town hidden, wakes a second", hidden.perSecond(), "", 2);
+        report("the town hidden, rectangles drawn", static_cast<double>(hidden.rectangles), "", 0);
+        report("the town hidden, share of a core", hidden.shareOfCore(), "%", 0.05, 3);
+        window_->setShown(true);
+
+        Loop::runEvent([] {
+            closePopups();
+            PageControl::load("hero");
+        });
+        watch(5);
+        const Wakes still = watch(60, true);
+        report("the roster still, wakes a second", still.perSecond(), "", 3);
+        report("the roster still, a wake", still.perWake() / copy_ms_, "copies", 2);
+        report("the roster still, share of a core", still.shareOfCore(), "%", 0.1, 3);
+        report("the roster still, the window's turn against the renderer alone", still.turns_ms / still.rendering_ms,
+               "times", 2);
+        window_.reset();
+    }
+
+private:
+    void reportTown(const std::string& when, const Wakes& wakes, double most_wakes) {
+        report("the idle town, wakes a second in " + when, wakes.perSecond(), "", most_wakes);
+        report("the idle town, a wake in " + when, wakes.perWake() / copy_ms_, "copies", 2);
+        report("the idle town, share of a core in " + when, wakes.shareOfCore(), "%", 0.5, 2);
+    }
+
+    /// Lets that many seconds of virtual time pass, waking when the window would.
+    Wakes watch(double seconds, bool with_renderer = false) {
+        Wakes wakes{.seconds = seconds};
+        const double end = Loop::now() + seconds * 1000;
+        while (true) {
+            const double wake = window_->nextWake().value_or(end);
+            if (wake >= end) break;
+            const double start = threadCpuMs();
+            driver_.advanceTo(wake);
+            const double turn_start = threadCpuMs();
+            wakes.rectangles += window_->turn();
+            const double turn_end = threadCpuMs();
+            wakes.cpu_ms += turn_end - start;
+            wakes.turns_ms += turn_end - turn_start;
+            ++wakes.count;
+            if (with_renderer) {
+                renderer_.render(Stage::root());
+                wakes.rendering_ms += threadCpuMs() - turn_end;
+            }
+        }
+        driver_.advanceTo(end);
+        return wakes;
+    }
+
+    Driver& driver_;
+    Renderer& renderer_;
+    double copy_ms_;
+    std::unique_ptr<Window> window_;
+};
+
+}  // namespace
+
+void measureIdle(Driver& driver, Renderer& renderer, double copy_ms) {
+    // Without a desktop, the window's own path is measured on a display that shows nothing.
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+    Idle(driver, renderer, copy_ms).run();
+}
+
+}  // namespace gorvane
