@@ -167,6 +167,19 @@ TEST(Tween, ALaterTweenTakesOverOnlyItsOwnProperties) {
     EXPECT_EQ(completed, 1) << "a tween lapses with its target";
 }
 
+TEST(Tween, ADelayedTweenWakesTheLoopOnlyOnceItBegins) {
+    Box& box = Stage::root().add<Box>(10, 10);
+    Loop::runEvent([&] { Tween::to(box, 4).x(40).delay(48).ease(Ease::linear); });
+    const long start = Loop::frameNumber();
+    std::vector<long> woken;
+    while (box.x < 40) {
+        Loop::advanceTo(Loop::nextDeadline().value());
+        woken.push_back(Loop::frameNumber() - start);
+    }
+    EXPECT_EQ(woken, (std::vector<long>{1, 49, 50, 51, 52})) << "the delay passes in one step";
+    EXPECT_EQ(box.x, 40);
+}
+
 TEST(Renderer, RedrawingOnlyTheDamageGivesTheSamePictureAsDrawingAll) {
     Clip& clip = stageClip(R"(
         <rect w="720" h="1280" fill="#203040 #405060"/>

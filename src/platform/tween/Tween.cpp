@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -116,14 +117,20 @@ Tween& Tween::onComplete(Callback<> callback) {
 void Tween::stepAll() {
     std::erase_if(tweens, [](const auto& tween) { return !tween->alive(); });
     if (tweens.empty()) return;
-    Loop::requestFrame();
+    const auto now = static_cast<double>(Loop::frameNumber());
     for (const auto& tween : tweens) {
-        if (!tween->begun_ && static_cast<double>(Loop::frameNumber()) > tween->first_frame_) tween->begin();
+        if (!tween->begun_ && now > tween->first_frame_) tween->begin();
     }
     // By index, as callbacks add tweens.
     for (std::size_t i = 0; i < tweens.size(); ++i) {
         if (tweens[i]->begun_ && tweens[i]->alive()) tweens[i]->step();
     }
+    // A tween that waits out its delay changes nothing until it begins, so it wants no frame before then.
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& tween : tweens) {
+        next = std::min(next, tween->begun_ ? now + 1 : std::floor(tween->first_frame_) + 1);
+    }
+    Loop::requestFrame(std::lround(next - now));
 }
 
 void Tween::begin() {
