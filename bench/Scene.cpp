@@ -2,6 +2,9 @@
 
 #include "Measure.h"
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/CompositeDrawing.h"
 #include "platform/render/Renderer.h"
 
 namespace gorvane {
@@ -14,12 +17,35 @@ constexpr std::string_view SCENE = R"xml(<library><clip name="BenchScene">
     <figure glyph="minotaur" x="{88+i%5*136}" y="{64+floor(i/5)*104}" size="{64+i%12}" tint="sand"/>
     <text name="text{i}" text="Hero {i*137}" x="{24+i%5*136}" y="{94+floor(i/5)*104}" w="128" size="22" align="center"/>
   </repeat>
-</clip></library>)xml";
+</clip>
+<clip name="BenchBackdrop"><art>
+  <rect w="720" h="1280" fill="night ink@0.4 clay"/>
+  <circle x="360" y="500" r="330" fill="radial gold/0.85 gold/0.3@0.5 gold/0"/>
+  <repeat count="9"><path x="360" y="700" fill="sand/0.3" stroke="ink" line="3"
+    d="M0 0L{700*cos(40*i)} {700*sin(40*i)}L{700*cos(40*i+15)} {700*sin(40*i+15)}Z"/></repeat>
+</art></clip></library>)xml";
 
 double medianMs(const std::function<void(int)>& frame) {
     std::vector<double> samples(200);
     for (int i = 0; double& sample : samples) sample = millisecondsOf([&] { frame(i++); });
     return percentile(samples, 0.5);
+}
+
+/// A full-screen backdrop rasterised through a colour matrix, as a greyed picture is, against the same without one.
+void measureFilteredArt() {
+    constexpr ColorMatrix GRAY = {0.3, 0.3, 0.3, 0, 0, 0.3, 0.3, 0.3, 0, 0, 0.3, 0.3, 0.3, 0, 0, 0, 0, 0, 1, 0};
+    const ClipPtr backdrop = ClipLibrary::make("BenchBackdrop");
+    Scene scene;
+    backdrop->collect(scene, {});
+    const CompositeDrawing plain(scene);
+    const CompositeDrawing filtered(scene, GRAY);
+    const Rect area = plain.bounds().roundedOut();
+    const auto ms = [&](const Drawing& drawing) {
+        std::vector<double> samples(20);
+        for (double& sample : samples) sample = millisecondsOf([&] { Canvas::rasterise(drawing, {}, area); });
+        return percentile(samples, 0.5);
+    };
+    report("a full-screen art through a colour matrix, against it plain", ms(filtered) / ms(plain), "times", 2);
 }
 
 }  // namespace
@@ -45,6 +71,7 @@ void measureScene() {
         report("the same with one clock changed", clock / copy, "copies", 2);
         report("the same unchanged", static_cast<double>(renderer.render(*scene).size()), "rectangles drawn", 0);
     }
+    measureFilteredArt();
 }
 
 }  // namespace gorvane

@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include "platform/base/Strings.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Loop.h"
@@ -199,8 +200,8 @@ void Window::run() {
     while (!Loop::quitting()) {
         try {
             state_->present();
-        } catch (const std::exception& error) {
-            Loop::fault(error.what());
+        } catch (...) {
+            Loop::fault(whatWasThrown());
         }
         state_->followFocus();
 
