@@ -1,10 +1,8 @@
 #include <string_view>
 
 #include "Measure.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/ClipLibrary.h"
-#include "platform/display/Stage.h"
-#include "platform/render/Canvas.h"
-#include "platform/render/CompositeDrawing.h"
 #include "platform/render/Renderer.h"
 
 namespace gorvane {
@@ -31,18 +29,19 @@ double medianMs(const std::function<void(int)>& frame) {
     return percentile(samples, 0.5);
 }
 
-/// A full-screen backdrop rasterised through a colour matrix, as a greyed picture is, against the same without one.
+/// A full-screen backdrop drawn through a colour matrix, as a greyed picture is, against the same without one: each
+/// drawn once by a renderer that has rasterised nothing yet.
 void measureFilteredArt() {
     constexpr ColorMatrix GRAY = {0.3, 0.3, 0.3, 0, 0, 0.3, 0.3, 0.3, 0, 0, 0.3, 0.3, 0.3, 0, 0, 0, 0, 0, 1, 0};
     const ClipPtr backdrop = ClipLibrary::make("BenchBackdrop");
-    Scene scene;
-    backdrop->collect(scene, {});
-    const CompositeDrawing plain(scene);
-    const CompositeDrawing filtered(scene, GRAY);
-    const Rect area = plain.bounds().roundedOut();
-    const auto ms = [&](const Drawing& drawing) {
+    const auto plain = std::make_shared<BitmapData>(backdrop->width(), backdrop->height());
+    plain->draw(*backdrop);
+    const auto filtered = std::make_shared<BitmapData>(*plain);
+    filtered->applyFilter(GRAY);
+    const auto ms = [](const BitmapPtr& data) {
+        const Bitmap picture(data);
         std::vector<double> samples(20);
-        for (double& sample : samples) sample = millisecondsOf([&] { Canvas::rasterise(drawing, {}, area); });
+        for (double& sample : samples) sample = millisecondsOf([&] { Renderer(1).render(picture); });
         return percentile(samples, 0.5);
     };
     report("a full-screen art through a colour matrix, against it plain", ms(filtered) / ms(plain), "times", 2);
