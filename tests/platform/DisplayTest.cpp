@@ -73,6 +73,24 @@ TEST(Clip, MistakesNameTheClip) {
     EXPECT_EQ(errorOf([] { ClipLibrary::make("Typo"); }), "In the clip Typo: <rect> has no attribute fil");
     EXPECT_TRUE(errorOf([] { stageClip("").child("btn_ok"); }).starts_with("The clip Test has no part \"btn_ok\""));
     EXPECT_EQ(ClipLibrary::make("game.display.effect.Nothing"), nullptr);
+
+    const auto loadError = [&](std::string_view markup) { return errorOf([&] { ClipLibrary::loadText(markup); }); };
+    EXPECT_EQ(loadError("<library><clip name='Fresh'/><clip name='Typo'/></library>"),
+              "There are two clips named Typo");
+    EXPECT_EQ(loadError("<library><clip name='Pair'/><clip name='Pair'/></library>"), "There are two clips named Pair");
+    EXPECT_FALSE(ClipLibrary::has("Fresh") || ClipLibrary::has("Pair")) << "a library in error adds nothing";
+}
+
+TEST(Clip, AShelfOfItsOwnKeepsItsClipsApart) {
+    ClipLibrary::loadText("<library><clip name='Sign' w='10' h='10'/></library>");
+    {
+        const ClipLibrary::Within within(ClipLibrary::newShelf());
+        EXPECT_FALSE(ClipLibrary::has("Sign"));
+        ClipLibrary::loadText("<library><clip name='Sign' w='30' h='30'/><clip name='Theirs'/></library>");
+        EXPECT_EQ(Clip("Sign").width(), 30);
+    }
+    EXPECT_EQ(Clip("Sign").width(), 10);
+    EXPECT_FALSE(ClipLibrary::has("Theirs"));
 }
 
 TEST(Touch, BubblesAndRespectsCoversMasksAndDisabledButtons) {
