@@ -25,27 +25,22 @@ constexpr int MOST_BANDS = 8;
 /// Set on the threads that paint, so that what they rasterise in turn is painted by the same thread.
 thread_local bool spreading = false;
 
-/// Set in the copy that a fork makes, which has none of the helpers' threads.
-std::atomic<bool> forked = false;
+class Helpers;
+Helpers& helpers();
 
-/// Threads that paint beside the one that asks them, started at the first need and joined as the program ends.
+/// Threads that paint beside the one that asks them, started at the first need and joined as the program ends. A fork
+/// copies only the thread that calls it, so they end before one and start again when they are next needed.
 class Helpers {
 public:
-    explicit Helpers(int count) {
-        pthread_atfork(nullptr, nullptr, [] { forked = true; });
-        threads_.reserve(count);
-        for (int i = 0; i < count; ++i) threads_.emplace_back([this] { serve(); });
+    explicit Helpers(int count) : count_(count) {
+        pthread_atfork([] { helpers().rest(); }, [] { helpers().taken_.unlock(); }, [] { helpers().taken_.unlock(); });
     }
     Helpers(const Helpers&) = delete;
     Helpers& operator=(const Helpers&) = delete;
 
     ~Helpers() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
+        const std::lock_guard taken(taken_);
+        stop();
     }
 
     /// Runs `shared` on up to `count` helpers and, after `own`, on this thread, and returns when all have finished.
@@ -53,11 +48,12 @@ public:
     /// are not needed. While another thread has them, this one works alone.
     void run(int count, const std::function<void()>& shared, const std::function<void()>& own) {
         std::unique_lock<std::mutex> taken;
-        if (count > 0 && !forked) taken = std::unique_lock(taken_, std::try_to_lock);
+        if (count > 0) taken = std::unique_lock(taken_, std::try_to_lock);
         if (!taken) {
             own();
             return shared();
         }
+        while (std::ssize(threads_) < count_) threads_.emplace_back([this] { serve(); });
         {
             const std::lock_guard lock(mutex_);
             work_ = &shared;
@@ -81,6 +77,24 @@ public:
     }
 
 private:
+    /// Takes the helpers from whoever may ask for them next, and ends their threads.
+    void rest() {
+        taken_.lock();
+        stop();
+    }
+
+    /// With the helpers taken.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+        threads_.clear();
+        stopping_ = false;
+    }
+
     void serve() {
         spreading = true;
         std::unique_lock lock(mutex_);
@@ -103,8 +117,9 @@ private:
         }
     }
 
+    int count_;
     std::vector<std::thread> threads_;
-    /// Held by the thread whose work the helpers share.
+    /// Held by the thread whose work the helpers share, and over a fork.
     std::mutex taken_;
     std::mutex mutex_;
     std::condition_variable wake_;
