@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/common/InterDevice.h"
+#include "game/control/Dialogs.h"
 #include "game/control/EffectControl.h"
 #include "game/control/LoadingControl.h"
 #include "game/control/OptionControl.h"
@@ -51,6 +52,7 @@ void GameMain::init(const InitData& init_data) {
     InterDevice::on_activate.register_(&SoundControl::resume);
     InterDevice::on_deactivate.register_(&SoundControl::pause);
     PageControl::load(L::l == "en" ? "title2" : "title");
+    if (OptionControl::uid1_unsaved) tell("UI_TEXT.PAGE_TITLE.UID_UNSAVED");
 }
 
 void GameMain::fadeIn() {

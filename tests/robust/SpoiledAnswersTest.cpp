@@ -28,7 +28,8 @@ constexpr double SCALE = 0.125;
 /// The refusal comes last, as some pages take it for an answer.
 constexpr std::pair<Mishap, const char*> MISHAPS[] = {{Mishap::empty, "empty"},     {Mishap::not_xml, "not XML"},
                                                       {Mishap::cut_off, "cut off"}, {Mishap::http_500, "HTTP 500"},
-                                                      {Mishap::dropped, "dropped"}, {Mishap::refused, "refused"}};
+                                                      {Mishap::dropped, "dropped"}, {Mishap::trickled, "trickled"},
+                                                      {Mishap::refused, "refused"}};
 constexpr std::pair<Harm, const char*> HARMS[] = {
     {Harm::removed, "removed"},   {Harm::doubled, "doubled"}, {Harm::junk, "junk"},  {Harm::huge, "huge"},
     {Harm::negative, "negative"}, {Harm::unknown, "unknown"}, {Harm::mixed, "mixed"}};

@@ -17,16 +17,15 @@
 #include "game/logic/MailLogic.h"
 #include "platform/base/Strings.h"
 #include "platform/display/Stage.h"
+#include "platform/net/Http.h"
 #include "platform/render/Renderer.h"
 #include "robust/Secrets.h"
 
 namespace gorvane {
 namespace {
 
-/// Those that need nothing selected.
-constexpr const char* PAGE_KEYS[] = {"hero",  "equip", "gacha",      "battle_main", "battle_map", "guildwar_main",
-                                     "arena", "raid",  "guild",      "quest",       "build",      "research",
-                                     "mine",  "fort",  "shrine_new", "mail",        "shop",       "taros"};
+/// For the requests that a trickled answer's sending makes, as the client's own would take minutes.
+constexpr std::chrono::milliseconds TRICKLE_DEADLINE{1000};
 
 template <class... Parts>
 void require(bool holds, const Parts&... complaint) {
@@ -61,6 +60,7 @@ void befall(standin::Reply& reply, Mishap mishap, const std::string& real_answer
         case Mishap::cut_off: reply.body = real_answer.substr(0, real_answer.rfind('<')); break;
         case Mishap::http_500: reply = {500, real_answer}; break;
         case Mishap::dropped: reply.drop = true; break;
+        case Mishap::trickled: reply.trickle_ms = 250; break;
     }
 }
 
@@ -77,7 +77,7 @@ void Trial::failing(Mishap mishap, const std::string& real_answer) {
     game_.server().intercept(sender_.page, [=, first = std::make_shared<std::atomic<bool>>(true)](auto& reply) {
         if (first->exchange(false)) befall(reply, mishap, real_answer);
     });
-    send();
+    send(mishap == Mishap::trickled ? std::optional(TRICKLE_DEADLINE) : std::nullopt);
     watch(2);
     if (runIsEnding()) return;
 
@@ -121,9 +121,11 @@ std::string Trial::spoiled(const Spoiler& spoiler, unsigned seed, bool roaming) 
     return answer;
 }
 
-void Trial::send() {
+void Trial::send(std::optional<std::chrono::milliseconds> deadline) {
     const int sent = game_.countSent(sender_.page);
+    const auto usual = deadline ? Http::setDeadline(*deadline) : std::chrono::milliseconds();
     sender_.send(game_);
+    if (deadline) Http::setDeadline(usual);
     game_.settle();
     require(game_.countSent(sender_.page) > sent, "the page was not sent");
 }
@@ -191,7 +193,7 @@ void Trial::tapTownTab() {
 }
 
 void Trial::roam(unsigned seed) {
-    for (const char* key : PAGE_KEYS) {
+    for (const char* key : LONE_PAGES) {
         game_.run([key] { PageControl::load(key); });
         watch(2);
     }

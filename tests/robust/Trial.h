@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "robust/Senders.h"
 #include "robust/Spoiler.h"
 
@@ -7,8 +10,13 @@ namespace gorvane {
 
 class Renderer;
 
+/// The pages that open with nothing selected.
+inline constexpr const char* LONE_PAGES[] = {
+    "hero",  "equip", "gacha",    "battle_main", "battle_map", "guildwar_main", "arena", "raid", "guild",
+    "quest", "build", "research", "mine",        "fort",       "shrine_new",    "mail",  "shop", "taros"};
+
 /// The ways in which a request comes to nothing.
-enum class Mishap { refused, empty, not_xml, cut_off, http_500, dropped };
+enum class Mishap { refused, empty, not_xml, cut_off, http_500, dropped, trickled };
 
 /// One sending of a page, from its open screen, and what must hold afterwards. What is amiss is thrown.
 class Trial {
@@ -24,7 +32,8 @@ public:
     std::string spoiled(const Spoiler& spoiler, unsigned seed, bool roaming);
 
 private:
-    void send();
+    /// With a deadline for the requests that the sending makes.
+    void send(std::optional<std::chrono::milliseconds> deadline = std::nullopt);
     void watch(int frames);
     void checkSound();
     void checkLog();

@@ -23,6 +23,11 @@ TEST_F(ClientLibrary, FormatsAmounts) {
     const std::pair<double, const char*> tenths[] = {{0, "0.0"},         {7, "7.0"},          {12.35, "12.3"},
                                                      {2.2999999, "2.3"}, {114.9995, "115.0"}, {1234.5, "1,234.5"}};
     for (const auto& [value, text] : tenths) EXPECT_EQ(Numeric::commaIntPoint(value), text);
+
+    const std::pair<int, const char*> numerals[] = {
+        {1, "I"},   {2, "II"},         {3, "III"},          {4, "IV"}, {9, "IX"},  {14, "XIV"},
+        {40, "XL"}, {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}, {0, "0"},  {-3, "-3"}, {4000, "4000"}};
+    for (const auto& [value, text] : numerals) EXPECT_EQ(Numeric::roman(value), text);
 }
 
 TEST(StringTable, SplitsAtTabsAndFillsMarkersInTurn) {

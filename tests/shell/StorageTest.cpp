@@ -3,11 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "drive/Driver.h"
 #include "game/Setting.h"
 #include "game/control/OptionControl.h"
 #include "platform/base/Resources.h"
 #include "platform/data/Json.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PrivateFiles.h"
+#include "quernkit/localization/L.h"
 #include "shell/ShellTest.h"
 
 namespace gorvane {
@@ -87,6 +90,52 @@ TEST_F(Storage, ADamagedStoreIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(PrivateFiles::read("gorvane.json.damaged"), R"({"uid1": "AB)");
     EXPECT_EQ(PrivateFiles::read("gorvane.json.damaged2"), "[]");
     EXPECT_FALSE(KeyValueStore("gorvane").flag("efx", true));
+}
+
+TEST_F(Storage, EitherFileIsEnoughForThePreciousKeysAndMendsTheOther) {
+    const auto store = [] { return KeyValueStore("gorvane", {"uid1"}); };
+    ASSERT_TRUE(store().set("uid1", "AB-12"));
+    const std::string data = folder + "/data/";
+    const auto replaceByAFolder = [&](const std::string& file) {
+        fs::remove(data + file);
+        fs::create_directories(data + file + "/inside");
+    };
+    const std::pair<const char*, std::function<void()>> harms[] = {
+        {"half a store", [&] { writeFile("data/gorvane.json", R"({"uid1": "AB)"); }},
+        {"a folder for the store", [&] { replaceByAFolder("gorvane.json"); }},
+        {"no store", [&] { fs::remove(data + "gorvane.json"); }},
+        {"a damaged copy", [&] { writeFile("data/gorvane.copy.json", "\xff"); }},
+        {"a folder for the copy", [&] { replaceByAFolder("gorvane.copy.json"); }},
+        {"no copy", [&] { fs::remove(data + "gorvane.copy.json"); }},
+    };
+    for (const auto& [name, harm] : harms) {
+        harm();
+        EXPECT_EQ(store().text("uid1"), "AB-12") << name;
+        for (const char* file : {"gorvane.json", "gorvane.copy.json"}) {
+            EXPECT_EQ(Json::parse(PrivateFiles::read(file).value_or("")).text("uid1"), "AB-12") << name << ": " << file;
+        }
+    }
+    EXPECT_EQ(PrivateFiles::read("gorvane.json.damaged"), R"({"uid1": "AB)") << "what was damaged is kept";
+    EXPECT_TRUE(fs::is_directory(data + "gorvane.json.damaged2/inside"));
+}
+
+TEST(DeviceId, ThatCannotBeKeptIsToldOfOnce) {
+    const std::string file = testing::TempDir() + cat("gorvane-no-folder-", ::getpid());
+    std::ofstream(file) << "a file where the data folder should be";
+    {
+        // The stand-in keeps nothing, and could not either.
+        standin::Server server({.account = "veteran"});
+        Driver client({.launch = {.server = server.url(), .services = "local", .data_dir = file + "/data"}});
+        client.expect("SimplePopup");
+        EXPECT_EQ(client.textOf("text_message"), L::g("UI_TEXT.PAGE_TITLE.UID_UNSAVED"));
+        for (const Sight& sight : Sight::all()) EXPECT_FALSE(sight.clipped) << sight.path;
+        client.back();
+        client.expect("FramePage");
+        client.frames(48);
+        EXPECT_THAT(client.popups(), Not(testing::Contains("SimplePopup")));
+        EXPECT_THAT(Loop::faults(), IsEmpty());
+    }
+    fs::remove(file);
 }
 
 TEST_F(Storage, AConfigurationReplacesWhatItNamesAndRefusesWhatItCannotMean) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "Visitor.h"
 
 namespace standin {
@@ -20,7 +24,7 @@ TEST(StandinGuilds, FoundingInvitingHandingOverAndLeaving) {
     const auto created = visitor.get("guild/doGuildCreate?name=Heroes&shortcut=HE&password=abcd");
     EXPECT_STREQ(created.child("player").child_value("guild_name"), "HE");
 
-    EXPECT_EQ(visitor.refusal("guild/doInvite?user_name=Atalante"), "already_in_guild");
+    EXPECT_EQ(visitor.refusal("guild/doInvite?user_name=Aspasia"), "already_in_guild");
     EXPECT_EQ(visitor.refusal("guild/doInvite?user_name=Solon"), "");
     EXPECT_EQ(count(visitor.get("guild/GuildData").child("member_list")), 2);
     EXPECT_EQ(visitor.refusal("guild/doSecGuild"), "no_sec_guild_master");
@@ -116,6 +120,22 @@ TEST(StandinChat, ASessionEndsAndChannelsStayApart) {
     EXPECT_GT(count(chat(visitor, known).child("chat_log_list")), 0);
     visitor.now += 600;
     EXPECT_STREQ(chat(visitor, known).child_value("error"), "invalid_login");
+}
+
+TEST(StandinChat, NobodyRepeatsThemselvesWithinTwentyMinutes) {
+    Visitor visitor;
+    std::set<std::string> heard;
+    int lines = 0;
+    for (int minute = 0; minute < 20; ++minute, visitor.now += 60) {
+        if (minute % 5 == 0) chat(visitor, "uid1=a&uid2=b");
+        const auto answer = chat(visitor, "last_log=" + std::to_string(lines));
+        for (const auto& line : answer.child("chat_log_list").children("chat_log")) {
+            const std::string said = std::string(line.child_value("name")) + ": " + line.child_value("msg");
+            EXPECT_TRUE(heard.insert(said).second) << said << ", again after " << minute << " minutes";
+            lines = std::max(lines, number(line, "id"));
+        }
+    }
+    EXPECT_GT(heard.size(), 40U);
 }
 
 TEST(StandinAttendance, EachDayPaysOnceAndTheCycleStartsOver) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "standin/battle/Rivals.h"
 #include "standin/core/Text.h"
 #include "standin/core/World.h"
 
@@ -24,6 +25,18 @@ TEST(StandinWorld, QuestsPromiseOnlyWhatExists) {
             for (const std::string& token : split(step.text("reward"), ' ')) {
                 if (token[0] != 'h' && token[0] != 'c') continue;
                 EXPECT_TRUE(World::find(token[0] == 'h' ? "hero" : "item", toInt(token.substr(1)))) << token;
+            }
+        }
+    }
+}
+
+TEST(StandinWorld, NoTwoMembersOfAGuildShowTheSameHero) {
+    for (const Row& guild : World::rows("guild")) {
+        std::set<int> shown;
+        for (const char* grade : {"master", "staff", "members", "new"}) {
+            for (const std::string& id : split(guild.text(grade), ' ')) {
+                const int model = rivalHeroes(World::get("rival", toInt(id))).front().model_id;
+                EXPECT_TRUE(shown.insert(model).second) << guild.text("name") << ": rival " << id << ", hero " << model;
             }
         }
     }

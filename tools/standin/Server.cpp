@@ -1,6 +1,7 @@
 #include "standin/Server.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -112,6 +113,14 @@ private:
         if (reply.drop) {
             out.set_content_provider(1, response.type.c_str(),
                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+        } else if (reply.trickle_ms > 0) {
+            // Ends when the client gives up, as the next byte cannot be written.
+            out.set_content_provider(reply.body.size(), response.type.c_str(),
+                                     [body = reply.body, pause = std::chrono::milliseconds(reply.trickle_ms)](
+                                         size_t offset, size_t, httplib::DataSink& sink) {
+                                         std::this_thread::sleep_for(pause);
+                                         return sink.write(body.data() + offset, 1);
+                                     });
         } else if (!reply.body.empty()) {
             // Content that is set whole would be compressed, which takes longer than all the rest.
             out.set_content_provider(reply.body.size(), response.type.c_str(),

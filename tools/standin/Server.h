@@ -39,6 +39,8 @@ struct Reply {
     std::string body;
     /// Cuts the connection instead of answering.
     bool drop = false;
+    /// Sends the body a byte at a time, this many milliseconds apart, as a server does that wants to hold the client.
+    int trickle_ms = 0;
 };
 
 /// The game, chat and web hosts in one, listening on loopback on a thread of its own.

@@ -1,6 +1,7 @@
 #include "game/control/OptionControl.h"
 
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "game/common/net/Comm.h"
@@ -29,7 +30,8 @@ void requestPushSwitch(const char* kind, bool on) {
 }  // namespace
 
 const KeyValueStore& OptionControl::getSO() {
-    if (!store) store.emplace("gorvane");
+    // The device id is the account's credential, so it is kept twice.
+    if (!store) store.emplace("gorvane", std::set<std::string>{"uid1"});
     return *store;
 }
 
@@ -43,7 +45,7 @@ void OptionControl::init() {
 }
 
 std::string OptionControl::getUid1() {
-    if (getSO().text("uid1").empty()) save("uid1", Uid::createUID());
+    if (getSO().text("uid1").empty()) uid1_unsaved = !store->set("uid1", Uid::createUID());
     return getSO().text("uid1");
 }
 

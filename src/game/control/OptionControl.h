@@ -27,6 +27,8 @@ public:
 
     /// The id generated for this device, which is made and stored on first need.
     static std::string getUid1();
+    /// Whether the id made in this run could not be stored, so that the next start will play another account.
+    static inline bool uid1_unsaved = false;
 
     static bool efx_on();
     static bool bgm_on();

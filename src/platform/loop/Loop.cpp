@@ -7,6 +7,8 @@
 #include <mutex>
 #include <utility>
 
+#include <time.h>
+
 #include "platform/base/Trace.h"
 
 namespace gorvane {
@@ -25,6 +27,7 @@ struct State {
     bool frame_requested = false;
     bool quitting = false;
     int event_depth = 0;
+    double longest_event_ms = 0;
     std::multimap<double, Timer> timers;
     std::multimap<long, std::shared_ptr<Callback<>>> frame_calls;
     std::vector<std::shared_ptr<const void>> kept;
@@ -40,6 +43,13 @@ struct State {
 State& state() {
     static State& state = *new State;
     return state;
+}
+
+/// The processor time of this thread, which a busy machine does not stretch.
+double threadMs() {
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double timeOfFrame(long frame) {
@@ -59,6 +69,7 @@ std::optional<long> nextFrame() {
 
 void guarded(const std::function<void()>& work) {
     State& s = state();
+    const double start = s.event_depth == 0 ? threadMs() : 0;
     ++s.event_depth;
     try {
         work();
@@ -67,6 +78,7 @@ void guarded(const std::function<void()>& work) {
     }
     if (--s.event_depth > 0) return;
     while (!s.kept.empty()) std::exchange(s.kept, {});
+    s.longest_event_ms = std::max(s.longest_event_ms, threadMs() - start);
 }
 
 void runPosted() {
@@ -170,6 +182,10 @@ void Loop::keepAlive(std::shared_ptr<const void> object) {
 void Loop::runEvent(const std::function<void()>& event) {
     guarded(event);
     requestFrame();
+}
+
+double Loop::takeLongestEventMs() {
+    return std::exchange(state().longest_event_ms, 0);
 }
 
 void Loop::fault(const std::string& what) {

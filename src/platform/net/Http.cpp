@@ -13,8 +13,13 @@
 namespace gorvane {
 namespace {
 
+/// The largest answers the game meets, a reference list or a full-screen picture, are under 1 MB; a second-generation
+/// phone line brings 5 to 10 KB a second.
+constexpr std::chrono::minutes DEADLINE{3};
+
 std::atomic<bool> delivering_manually = false;
 bool sending_in_turn = false;
+std::chrono::milliseconds deadline = DEADLINE;
 
 /// Never destroyed, as what the completions hold must not outlive the other statics.
 std::map<long, Http::Completion>& completions() {
@@ -43,7 +48,7 @@ HttpWorker& worker() {
 void send(const std::string& url, std::optional<std::string> form, Http::Completion done) {
     static long last_id = 0;
     completions()[++last_id] = std::move(done);
-    worker().start({last_id, url, std::move(form), sending_in_turn});
+    worker().start({last_id, url, std::move(form), sending_in_turn, deadline});
 }
 
 }  // namespace
@@ -66,6 +71,10 @@ void Http::deliverManually() {
 
 void Http::sendInTurn() {
     sending_in_turn = true;
+}
+
+std::chrono::milliseconds Http::setDeadline(std::chrono::milliseconds time) {
+    return std::exchange(deadline, time);
 }
 
 void Http::rest(int patience_ms) {

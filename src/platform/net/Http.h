@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,7 @@ struct HttpResult {
 };
 
 /// Requests that never block the loop and never complete inside the call. Cookies are kept for the run. An error
-/// status, or a connection silent for 30 seconds, is a failure.
+/// status, a connection silent for 30 seconds, or an answer unfinished at the deadline is a failure.
 class Http {
 public:
     using Completion = Callback<const HttpResult&>;
@@ -32,6 +33,10 @@ public:
     static void deliverManually();
     /// For repeatable play: from now on, the server gets one request at a time, in the order of their sending.
     static void sendInTurn();
+    /// How long the requests sent from now on may take in all, however steadily the server trickles: by default long
+    /// enough for the largest answer over the slowest phone line. Tests of a slow server shorten it. Gives the one it
+    /// replaces.
+    static std::chrono::milliseconds setDeadline(std::chrono::milliseconds deadline);
 
     /// Waits up to that many real milliseconds for the requests in flight, then runs the completions of those that
     /// have finished, each as an event, in the order of their sending.

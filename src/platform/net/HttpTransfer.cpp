@@ -29,7 +29,8 @@ std::string describe(CURLcode code) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::string>& form, CURLSH* cookies) {
+HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::string>& form,
+                           std::chrono::milliseconds deadline, CURLSH* cookies) {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
     set(CURLOPT_URL, Url::encodeStrays(url).c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -43,6 +44,7 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::stri
     set(CURLOPT_CONNECTTIMEOUT, PATIENCE_SECONDS);
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, PATIENCE_SECONDS);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
     // libcurl sends a request again when a reused connection dies, and the game's GETs spend gold.
     set(CURLOPT_FRESH_CONNECT, 1L);
     set(CURLOPT_FORBID_REUSE, 1L);

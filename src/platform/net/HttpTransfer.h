@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +14,9 @@ namespace gorvane {
 /// One exchange as libcurl sees it.
 class HttpTransfer {
 public:
-    /// With a form it is a POST.
-    HttpTransfer(const std::string& url, const std::optional<std::string>& form, CURLSH* cookies);
+    /// With a form it is a POST. Unfinished at the deadline, it fails.
+    HttpTransfer(const std::string& url, const std::optional<std::string>& form, std::chrono::milliseconds deadline,
+                 CURLSH* cookies);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 

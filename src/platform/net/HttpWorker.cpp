@@ -70,7 +70,7 @@ std::optional<HttpWorker::Job> HttpWorker::nextJob() {
 }
 
 void HttpWorker::begin(const Job& job) {
-    auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, cookies_);
+    auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, job.deadline, cookies_);
     CURL* handle = transfer->handle();
     if (curl_multi_add_handle(multi_, handle) == CURLM_OK) {
         running_[handle] = {job.id, std::move(transfer)};

@@ -24,6 +24,8 @@ public:
         std::optional<std::string> form;
         /// Waits until every earlier job has finished.
         bool in_turn = false;
+        /// For the whole exchange, from the sending.
+        std::chrono::milliseconds deadline{0};
     };
     struct Outcome {
         long id = 0;

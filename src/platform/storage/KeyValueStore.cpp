@@ -22,18 +22,45 @@ std::string toJson(const KeyValueStore::Value& value) {
     return text ? Json::quote(*text) : toText(std::get<bool>(value));
 }
 
+/// What the file holds. One that cannot be understood, or whatever else stands in its place, is set aside.
+std::map<std::string, KeyValueStore::Value> load(const std::string& file) {
+    const Json stored = Json::parse(PrivateFiles::read(file).value_or(""));
+    if (!stored.isObject()) {
+        if (const auto aside = PrivateFiles::setAside(file)) trace(cat(file, " is damaged; it is kept as ", *aside));
+        return {};
+    }
+    std::map<std::string, KeyValueStore::Value> values;
+    for (const auto& [key, value] : stored.members()) {
+        values[key] = value.isBoolean() ? KeyValueStore::Value(value.text() == "true") : value.text();
+    }
+    return values;
+}
+
+bool write(const std::string& file, const std::map<std::string, KeyValueStore::Value>& values) {
+    std::vector<std::string> lines;
+    for (const auto& [key, value] : values) lines.push_back(cat("  ", Json::quote(key), ": ", toJson(value)));
+    if (PrivateFiles::write(file, cat("{\n", join(lines, ",\n"), "\n}\n"), PrivateFiles::Durability::flushed)) {
+        return true;
+    }
+    trace(cat(file, " could not be written, so its latest values will be lost when the game ends."));
+    return false;
+}
+
 }  // namespace
 
-KeyValueStore::KeyValueStore(const std::string& name) : file_(name + ".json") {
-    if (!PrivateFiles::exists(file_)) return;
-    const Json stored = Json::parse(PrivateFiles::read(file_).value_or(""));
-    if (!stored.isObject()) {
-        if (const auto aside = PrivateFiles::setAside(file_)) trace(cat(file_, " is damaged; it is kept as ", *aside));
-        return;
+KeyValueStore::KeyValueStore(const std::string& name, std::set<std::string> precious)
+    : file_(name + ".json"), copy_file_(name + ".copy.json"), precious_(std::move(precious)) {
+    if (!PrivateFiles::hasFolder()) return;
+    values_ = load(file_);
+    if (precious_.empty()) return;
+
+    const Values copy = load(copy_file_);
+    bool recovered = false;
+    for (const auto& [key, value] : copy) {
+        if (precious_.contains(key)) recovered |= values_.try_emplace(key, value).second;
     }
-    for (const auto& [key, value] : stored.members()) {
-        values_[key] = value.isBoolean() ? Value(value.text() == "true") : Value(value.text());
-    }
+    if (recovered) writeStore();
+    if (preciousValues() != copy) writeCopy();
 }
 
 bool KeyValueStore::flag(const std::string& key, bool when_absent) const {
@@ -46,17 +73,27 @@ std::string KeyValueStore::text(const std::string& key) const {
     return value ? *value : "";
 }
 
-void KeyValueStore::set(const std::string& key, Value value) {
+bool KeyValueStore::set(const std::string& key, Value value) {
     values_[key] = std::move(value);
-    if (PrivateFiles::hasFolder()) flush();
+    if (!PrivateFiles::hasFolder()) return true;
+    const bool copied = precious_.contains(key) && writeCopy();
+    return writeStore() || copied;
 }
 
-void KeyValueStore::flush() const {
-    std::vector<std::string> lines;
-    for (const auto& [key, value] : values_) lines.push_back(cat("  ", Json::quote(key), ": ", toJson(value)));
-    if (!PrivateFiles::write(file_, cat("{\n", join(lines, ",\n"), "\n}\n"), PrivateFiles::Durability::flushed)) {
-        trace(cat(file_, " could not be written, so its latest values will be lost when the game ends."));
+KeyValueStore::Values KeyValueStore::preciousValues() const {
+    Values values;
+    for (const std::string& key : precious_) {
+        if (const auto entry = values_.find(key); entry != values_.end()) values.insert(*entry);
     }
+    return values;
+}
+
+bool KeyValueStore::writeStore() const {
+    return write(file_, values_);
+}
+
+bool KeyValueStore::writeCopy() const {
+    return write(copy_file_, preciousValues());
 }
 
 }  // namespace gorvane

@@ -1,30 +1,41 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
 namespace gorvane {
 
-/// Flags and texts that outlast the run, in one private file. Every change is written through at once.
+/// Flags and texts that outlast the run, in one private file. Every change is written through at once. The keys named
+/// precious are kept twice, in a small file of their own beside it as well, so that either file is enough to recover
+/// them.
 class KeyValueStore {
 public:
     using Value = std::variant<bool, std::string>;
 
-    /// A file that cannot be understood is set aside, and the store starts empty.
-    explicit KeyValueStore(const std::string& name);
+    /// A file that cannot be understood, or a folder in its place, is set aside, and the store starts with what the
+    /// other file holds.
+    explicit KeyValueStore(const std::string& name, std::set<std::string> precious = {});
 
     bool flag(const std::string& key, bool when_absent = false) const;
     /// "" when absent.
     std::string text(const std::string& key) const;
 
-    void set(const std::string& key, Value value);
+    /// False when the value could not be written, so that the next run will not have it.
+    bool set(const std::string& key, Value value);
 
 private:
-    void flush() const;
+    using Values = std::map<std::string, Value>;
+
+    Values preciousValues() const;
+    bool writeStore() const;
+    bool writeCopy() const;
 
     std::string file_;
-    std::map<std::string, Value> values_;
+    std::string copy_file_;
+    std::set<std::string> precious_;
+    Values values_;
 };
 
 }  // namespace gorvane

@@ -82,9 +82,15 @@ bool PrivateFiles::write(const std::string& path, std::string_view bytes, Durabi
 }
 
 std::optional<std::string> PrivateFiles::setAside(const std::string& path) {
-    if (!exists(path)) return std::nullopt;
+    // A folder, say, where the file belongs.
+    const auto taken = [](const std::string& name) {
+        const auto file = locate(name);
+        std::error_code error;
+        return file && std::filesystem::exists(std::filesystem::symlink_status(*file, error));
+    };
+    if (!taken(path)) return std::nullopt;
     std::string aside = path + ".damaged";
-    for (int number = 2; exists(aside); ++number) aside = cat(path, ".damaged", number);
+    for (int number = 2; taken(aside); ++number) aside = cat(path, ".damaged", number);
     if (::rename(locate(path)->c_str(), locate(aside)->c_str()) != 0) return std::nullopt;
     return aside;
 }

@@ -28,7 +28,7 @@ public:
     /// Makes the folders on the path and replaces the file in one step. False when that failed.
     static bool write(const std::string& path, std::string_view bytes, Durability durability = Durability::cached);
 
-    /// Renames a damaged file to a name that is free, and gives that name.
+    /// Renames a damaged file, or whatever stands in its place, to a name that is free, and gives that name.
     static std::optional<std::string> setAside(const std::string& path);
 };
 

@@ -18,6 +18,9 @@ public:
 
     /// Whole hundredths of `whole`, truncated: "66%". A whole of 0 gives "0%".
     static std::string percent(double part, double whole = 1);
+
+    /// In Roman numerals, as the army slots are numbered: 4 is "IV". Outside 1 to 3999, in digits.
+    static std::string roman(int value);
 };
 
 }  // namespace gorvane

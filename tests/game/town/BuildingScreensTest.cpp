@@ -280,6 +280,7 @@ TEST_F(BuildingScreens, AHeroIsDeployedAndLentToTheGuild) {
     auto& page = *PageControl::getPage<DeployPage>("deploy");
     EXPECT_EQ(page.state, "hero");
     EXPECT_EQ(TempData::deploy_state, 1);
+    EXPECT_EQ(game.textOf("DeployPage/text_slot"), "Choose a hero to lead army II.") << "as the slot is numbered";
     game.look("deploy");
     const auto row = [&](int n) { return page.child<HeroListItem>(cat("row", n)).model; };
     EXPECT_EQ(row(1)->id, first);

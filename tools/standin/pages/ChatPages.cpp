@@ -11,7 +11,8 @@ namespace standin {
 namespace {
 
 constexpr int SESSION_SECONDS = 600;
-constexpr int CHATTER_SECONDS = 20;
+/// The mean pause between two lines of other people's talk.
+constexpr int CHATTER_SECONDS = 26;
 constexpr int BACKLOG_LINES = 8;
 constexpr size_t KEPT_LINES = 60;
 
@@ -43,12 +44,17 @@ struct Chat {
     }
 };
 
+/// From 12 to 40 seconds, in a sequence without a short beat, so that the talk does not tick like a clock.
+double pauseBefore(int line) {
+    return 12 + line * 11 % 29;
+}
+
 /// In turn rather than at random, so that polls leave the dice of the game alone.
 void chatter(Context& ctx, Chat& chat) {
     const std::vector<Row>& script = World::rows("chatter");
     const Guild* guild = findGuild(ctx, ctx.section<Guilds>().own_id);
     chat.chatter_at = std::max(chat.chatter_at, ctx.now - (BACKLOG_LINES - 1) * CHATTER_SECONDS);
-    for (; chat.chatter_at <= ctx.now; chat.chatter_at += CHATTER_SECONDS) {
+    for (; chat.chatter_at <= ctx.now; chat.chatter_at += pauseBefore(chat.chatter_count)) {
         const Row& row = script.at(chat.chatter_count++ % script.size());
         if (!row.has("guild")) {
             const std::string msg_type = row.has("msg_type") ? row.text("msg_type") : "Normal";

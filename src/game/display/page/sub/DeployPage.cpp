@@ -32,7 +32,7 @@ DeployPage::DeployPage() : Page("DeployPage") {
 void DeployPage::pageIn() {
     TempData::deploy_state = 1;
     state = TempData::selected_deploy_type;
-    setText("text_slot", L::g("UI_TEXT.DEPLOY.CHOOSE", TempData::selected_deploy_idx));
+    setText("text_slot", L::g("UI_TEXT.DEPLOY.CHOOSE", Numeric::roman(TempData::selected_deploy_idx)));
     rows_.scroll.gotoTop();
     rows_.show(candidates(), [](HeroListItem& row, const HeroPtr& hero) { row.setData(hero); });
     show("mc_blank", rows_.size() == 0);
