@@ -241,13 +241,7 @@ void Canvas::rasterise(std::span<RasterJob> jobs) {
     const std::function<void()> only_here = [&] {
         for (const Band& band : here) paintBand(band);
     };
-    const int wanted = std::min<int>(threads, static_cast<int>(anywhere.size())) - 1;
-    if (wanted > 0) {
-        helpers().run(wanted, work, only_here);
-    } else {
-        only_here();
-        work();
-    }
+    helpers().run(std::min<int>(threads, static_cast<int>(anywhere.size())) - 1, work, only_here);
     for (RasterJob& job : jobs) cairo_surface_mark_dirty(job.canvas->surface);
 }
 
