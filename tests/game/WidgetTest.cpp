@@ -115,8 +115,14 @@ TEST_F(Widgets, AnEquipmentIconShowsOnlyItsOwnPictureAndBadges) {
     EXPECT_EQ(pixels(late), before);
     game.look("equip_icons");
 
-    game.run([&] { late.setData(9999, 0, 0, 1); });
-    EXPECT_EQ(late.width(), 0) << "a picture that fails leaves nothing";
+    EquipIcon& waiting = icon(4);
+    game.run([&] {
+        late.setData(9999, 0, 0, 1);
+        waiting.setData(9998, 0, 0, 1);
+    });
+    EXPECT_EQ(pixels(late), pixels(waiting)) << "a picture that fails leaves the empty tile, not the last picture";
+    EXPECT_NE(pixels(late), before);
+    EXPECT_EQ(late.width(), 288);
 
     game.server().intercept("resource/equip_icon/7.png", [](standin::Reply& reply) {
         reply = {200, BitmapData(100, 100).encode(ImageFormat::png)};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/LruCache.h"
 #include "platform/base/Signal.h"
 #include "platform/base/Strings.h"
 #include "platform/data/Xml.h"
@@ -70,6 +71,27 @@ TEST(Xml, NeedsExactlyOneRootAndTellsAbsentFromEmpty) {
     EXPECT_TRUE(root.has("empty"));
     EXPECT_FALSE(root.child("absent").child("deeper"));
     EXPECT_EQ(root.text("e"), "&e;");
+}
+
+TEST(LruCache, DropsTheLeastRecentlyUsedOnceOverItsBytes) {
+    LruCache<std::string, int> cache(100);
+    const auto kept = [&cache](const char* key) { return cache.find(key) != nullptr; };
+    cache.put("a", 1, 40);
+    cache.put("b", 2, 40);
+    EXPECT_EQ(*cache.find("a"), 1) << "and a is now the most recently used";
+    cache.put("c", 3, 40);
+    EXPECT_FALSE(kept("b"));
+    EXPECT_EQ(cache.size(), 80U);
+
+    cache.put("a", 4, 60);
+    EXPECT_EQ(*cache.find("a"), 4);
+    EXPECT_EQ(cache.size(), 100U) << "a replaced value counts once";
+    cache.put("d", 5, 101);
+    EXPECT_FALSE(kept("d")) << "larger than the whole cache";
+    EXPECT_TRUE(kept("a") && kept("c"));
+    cache.put("e", 6, 100);
+    EXPECT_FALSE(kept("a") || kept("c"));
+    EXPECT_EQ(cache.size(), 100U);
 }
 
 TEST(Loop, RunsTimersAndFramesInOrderAndSurvivesFaults) {

@@ -9,14 +9,24 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include "game/common/InterDevice.h"
 #include "game/control/LoadingControl.h"
 #include "game/control/PageControl.h"
+#include "game/logic/GameServer.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PrivateFiles.h"
 #include "robust/Trial.h"
+#include "support/HostilePictures.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SANITIZED_BUILD 1
+// Of the sanitizers' run-time library, whose header the compiler may lack.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace gorvane {
 namespace {
@@ -26,16 +36,23 @@ using namespace std::chrono_literals;
 
 constexpr const char* DEVICE_ID = "0F6C3B1E-2D4A-4C7B-9E51-7A20D3C8B964";
 constexpr double SCALE = 0.5;
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizers make each instruction several times slower, and their bookkeeping is resident too.
+#if defined(__SANITIZE_THREAD__)
+// The sanitizers make each instruction several times slower, and the one for threads most: the honest login takes
+// 30 ms, 250 ms under the one for addresses and 700 ms under the one for threads.
+constexpr double SLOWER = 20;
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr double SLOWER = 4;
-constexpr bool SANITIZED = true;
 #else
 constexpr double SLOWER = 1;
+#endif
+#if defined(SANITIZED_BUILD)
+constexpr bool SANITIZED = true;
+#else
 constexpr bool SANITIZED = false;
 #endif
 constexpr double LONGEST_EVENT_MS = 100 * SLOWER;
-constexpr double MOST_RESIDENT_MB = 300 * SLOWER;
+constexpr double MOST_RESIDENT_MB = 300;
+constexpr double MB = 1 << 20;
 
 /// Shorter than the client's own, so that a trickle meets it within the test.
 constexpr auto DEADLINE = 3s;
@@ -74,6 +91,36 @@ void tour(Game& game) {
     game.run([] { PageControl::load("town"); });
 }
 
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+/// Serves this as the event page, which opens by itself after the login.
+std::function<void(standin::Server&)> eventPage(std::string html) {
+    return [html = std::move(html)](standin::Server& server) {
+        server.intercept("event/List.html", [html](standin::Reply& reply) { reply.body = html; });
+    };
+}
+
+/// The words that the web view shows.
+std::string webText(const Game& game) {
+    Scene scene;
+    game.find("WebView/browser").at(0).object->collect(scene, {});
+    std::string text;
+    for (const SceneItem& item : scene) text += item.drawing->text();
+    return text;
+}
+
+/// Opens the event page again, finds it cut short, and scrolls it.
+void lookAtTheEventPage(Game& game) {
+    game.run([] { InterDevice::call_webview.updateWithParam(GameServer::event_page, "", {}); });
+    game.runUntil([&] { return webText(game).starts_with("This page is too large to show in full."); },
+                  "the notice of a page cut short");
+    game.drag({360, 1000}, {360, 300});
+}
+
 /// Half a store, as a power cut in the middle of an unsafe write leaves it.
 void damageTheStore(const fs::path& folder) {
     std::ofstream(folder / "gorvane.json", std::ios::trunc) << "{\n  \"bgm\": false,\n  \"ui\xff";
@@ -85,14 +132,83 @@ void putAFolderInPlaceOfTheStore(const fs::path& folder) {
     fs::create_directories(folder / "gorvane.json" / "inside");
 }
 
+/// The pictures of the summons page, one an offer.
+constexpr const char* OFFER_PICTURES[] = {"olympian", "argonauts", "muster", "levy"};
+
+/// Sends every offer's picture as these bytes.
+std::function<void(standin::Server&)> servePictures(std::string (*make)()) {
+    return [make](standin::Server& server) {
+        const std::string bytes = make();
+        for (const char* name : OFFER_PICTURES) {
+            server.intercept(cat("resource/gacha/", name, ".png"),
+                             [bytes](standin::Reply& reply) { reply.body = bytes; });
+        }
+    };
+}
+
+/// Leaves every offer's picture as these bytes in the picture cache, as an earlier run against that server would.
+std::function<void(const fs::path&)> cachePictures(std::string (*make)()) {
+    return [make](const fs::path& folder) {
+        const std::string bytes = make();
+        fs::create_directories(folder / "res/gacha");
+        for (const char* name : OFFER_PICTURES) std::ofstream(folder / "res/gacha" / name, std::ios::binary) << bytes;
+    };
+}
+
+std::string atTheOldLimit() {
+    return blackPng(8192, 8192);
+}
+
+/// Each picture is asked of the server once, be it there or in the cache.
+void openTheSummons(Game& game) {
+    game.run([] { PageControl::load("gacha"); });
+    game.frames(24);
+    for (const char* name : OFFER_PICTURES) EXPECT_EQ(game.countSent(cat("resource/gacha/", name, ".png")), 1) << name;
+}
+
+/// The honest pictures have taken the place of those in the cache.
+void openTheSummonsAndLookInTheCache(Game& game) {
+    openTheSummons(game);
+    for (const char* name : OFFER_PICTURES) {
+        const auto size = Picture::measure(PrivateFiles::read(cat("res/gacha/", name)).value_or(""));
+        EXPECT_TRUE(size && Picture::fits(*size)) << name;
+    }
+}
+
 const Hostility HOSTILITIES[] = {
     {.name = "an honest tour", .meet = &tour},
     {.name = "a trickle under the silence limit", .serve = &trickle, .meet = &openTheRanking},
     {.name = "a damaged store", .harm_folder = &damageTheStore},
     {.name = "a folder in place of the store", .harm_folder = &putAFolderInPlaceOfTheStore},
     // Web pages.
+    {.name = "a web page nested 20,000 deep",
+     .serve = eventPage(repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)),
+     .meet = &lookAtTheEventPage},
+    {.name = "a web page of 100,000 unclosed tags",
+     .serve = eventPage(repeated("<b><i>", 100000) + "unclosed"),
+     .meet = &lookAtTheEventPage},
+    {.name = "a web page with a table of 3,000 rows",
+     .serve = eventPage(cat("<table border=1>", repeated("<tr><td>row<td>of the<td>table</tr>", 3000), "</table>")),
+     .meet = &lookAtTheEventPage},
 
-    // Pictures.
+    // Pictures. The claims are small enough for the address space a case has, so that a decoder that believed them
+    // would fill its memory with them rather than fail to get it.
+    {.name = "a PNG that claims 20000 x 20000",
+     .serve = servePictures([] { return pngClaiming(20000, 20000); }),
+     .meet = &openTheSummons},
+    {.name = "a JPEG that claims 20000 x 20000",
+     .serve = servePictures([] { return jpegClaiming(20000, 20000); }),
+     .meet = &openTheSummons},
+    {.name = "a decompression bomb of 20000 x 20000",
+     .serve = servePictures([] { return blackPng(20000, 20000); }),
+     .meet = &openTheSummons},
+    {.name = "four pictures at the old limit", .serve = servePictures(&atTheOldLimit), .meet = &openTheSummons},
+    {.name = "four pictures at the old limit, cached",
+     .harm_folder = cachePictures(&atTheOldLimit),
+     .meet = &openTheSummonsAndLookInTheCache},
+    {.name = "four pictures of the largest size kept",
+     .serve = servePictures([] { return blackPng(2048, 2048); }),
+     .meet = &openTheSummons},
 };
 
 std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
@@ -107,7 +223,7 @@ double threadMs() {
     return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// The most this process has held since the last reset, in megabytes.
+/// The most this process has held since the start of the case, in megabytes.
 double peakResidentMb() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -120,6 +236,15 @@ void resetPeakResident() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+/// What the heap holds, where the sanitizers know it.
+double heapMb() {
+#if defined(SANITIZED_BUILD)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / MB;
+#else
+    return 0;
+#endif
+}
+
 /// Draws every frame, as the window does, and keeps the longest that an event or a drawing took.
 class Watch : public Lifetime {
 public:
@@ -130,17 +255,22 @@ public:
         return longest_event_ms_;
     }
     double longestDrawingMs() const { return longest_drawing_ms_; }
+    /// The sanitizers keep what was freed, and the shadow of all, resident; with them the heap counts, as the frames
+    /// find it.
+    double peakMb() const { return SANITIZED ? peak_heap_mb_ : peakResidentMb(); }
 
 private:
     void draw() {
         const double start = threadMs();
         renderer_.render(Stage::root());
         longest_drawing_ms_ = std::max(longest_drawing_ms_, threadMs() - start);
+        peak_heap_mb_ = std::max(peak_heap_mb_, heapMb());
     }
 
     Renderer renderer_{SCALE};
     double longest_event_ms_ = 0;
     double longest_drawing_ms_ = 0;
+    double peak_heap_mb_ = 0;
 };
 
 /// As the client opens it.
@@ -197,9 +327,10 @@ TEST_P(Hostile, LeavesTheClientWhole) {
         EXPECT_EQ(game.sent("auth/DeviceLogin2").param("uid1"), DEVICE_ID);
         EXPECT_LT(watch.longestEventMs(), LONGEST_EVENT_MS);
         EXPECT_LT(watch.longestDrawingMs(), LONGEST_EVENT_MS);
-        EXPECT_LT(peakResidentMb(), MOST_RESIDENT_MB);
-        std::printf("hostile: %-40s longest event %6.1f ms, longest drawing %6.1f ms, peak resident %5.0f MB\n",
-                    hostility.name.c_str(), watch.longestEventMs(), watch.longestDrawingMs(), peakResidentMb());
+        EXPECT_LT(watch.peakMb(), MOST_RESIDENT_MB);
+        std::printf("hostile: %-40s longest event %6.1f ms, longest drawing %6.1f ms, peak %s %5.0f MB\n",
+                    hostility.name.c_str(), watch.longestEventMs(), watch.longestDrawingMs(),
+                    SANITIZED ? "heap" : "resident", watch.peakMb());
     }
     PrivateFiles::setFolder(folder_);
     EXPECT_EQ(keptStore().text("uid1"), DEVICE_ID) << "the next start has another device id";

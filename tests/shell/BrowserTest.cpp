@@ -4,11 +4,96 @@
 #include "platform/render/Renderer.h"
 #include "platform/services/Desktop.h"
 #include "platform/webview/Browser.h"
+#include "platform/webview/HtmlBudget.h"
 #include "shell/ScriptedServer.h"
 #include "shell/ShellTest.h"
 
 namespace gorvane {
 namespace {
+
+constexpr std::string_view TOO_LARGE = "This page is too large to show in full.";
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+/// The deepest nesting of a page written by `withinBudget` that has no empty elements.
+int depthOf(std::string_view html) {
+    int depth = 0, deepest = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        if (html.substr(at, 2) == "</")
+            --depth;
+        else if (html.substr(at, 2) != "<!")
+            deepest = std::max(deepest, ++depth);
+    }
+    return deepest;
+}
+
+/// Pages as a hostile server might send them.
+const struct Hostile {
+    const char* what;
+    std::string html;
+} HOSTILE[] = {
+    {"deep", repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)},
+    {"unclosed", repeated("<b><i>", 100000) + "unclosed"},
+    {"table", cat("<table>", repeated("<tr><td>row<td>of<td>cells</tr>", 3000), "</table>")},
+    {"reopened",
+     [] {
+         std::string html;
+         for (int i = 0; i < 2000; ++i) html += cat("<p><b id=", i, "></p>");
+         return html;
+     }()},
+    {"attributes", cat("<div", repeated(" a=1", 20000), ">attributes</div>")},
+    {"words", cat("<p>", repeated("word ", 100000))},
+    {"long", repeated("<div>long</div>", 100000)},
+};
+
+TEST(HtmlBudget, AHostilePageIsCutToTheBudget) {
+    for (const auto& [what, html] : HOSTILE) {
+        SCOPED_TRACE(what);
+        const BoundedHtml bounded = withinBudget(html);
+        EXPECT_TRUE(bounded.cut);
+        EXPECT_THAT(bounded.html, HasSubstr(TOO_LARGE));
+        EXPECT_LE(bounded.html.size(), 40'000);
+        EXPECT_LE(depthOf(bounded.html), HtmlBudget{}.depth);
+    }
+    // litehtml makes a column for each that a cell spans.
+    EXPECT_THAT(withinBudget("<table><tr><td colspan=10000000>wide</table>").html, HasSubstr("<td colspan=\"1000\">"));
+    const std::string few = withinBudget(HOSTILE[2].html, {.parts = 100}).html;
+    EXPECT_THAT(few, HasSubstr(repeated("<tr><td>row</td><td>of</td><td>cells</td></tr>", 10)));
+    EXPECT_THAT(few, Not(HasSubstr(repeated("<tr><td>row</td><td>of</td><td>cells</td></tr>", 20))));
+}
+
+TEST(HtmlBudget, AnHonestPageIsWrittenAsItIsRead) {
+    const struct {
+        std::string html, written;
+    } cases[] = {
+        {"<p>a &amp; b<br>c&lt;d", "<p>a &amp; b<br>c&lt;d</p>"},
+        {"<pre>\n\nkept</pre><textarea>\nx</textarea>", "<pre>\n\nkept</pre><textarea>x</textarea>"},
+        {"<p>x</p><style>a > b { content: '&amp;' }</style>", "<p>x</p><style>a > b { content: '&amp;' }</style>"},
+        {"<table><tr><td>1<td>2</table>", "<table><tbody><tr><td>1</td><td>2</td></tr></tbody></table>"},
+        {"<img src='a\"b' alt><a href=x title=\"&lt;\">y</a>",
+         "<img src=\"a&quot;b\" alt=\"\"><a href=\"x\" title=\"&lt;\">y</a>"},
+        {"<b>1<p>2</b>3</p>", "<b>1</b><p><b>2</b>3</p>"},
+        {"<ul><li>one<li>two</ul><!-- note --><x-card Data-k=v>own</x-card>",
+         "<ul><li>one</li><li>two</li></ul><!-- note --><x-card data-k=\"v\">own</x-card>"},
+        {"<svg viewBox='0 0 1 1'><path d='M0 0'/></svg>", "<svg viewBox=\"0 0 1 1\"><path d=\"M0 0\"/></svg>"},
+    };
+    for (const auto& [html, written] : cases) {
+        SCOPED_TRACE(html);
+        const BoundedHtml bounded = withinBudget(html);
+        EXPECT_FALSE(bounded.cut);
+        EXPECT_EQ(bounded.html, cat("<html><head></head><body>", written, "</body></html>"));
+        EXPECT_EQ(withinBudget(bounded.html).html, bounded.html);
+    }
+    const std::string page =
+        "<!DOCTYPE html><html lang=en><head><title>a<b</title></head><body>신들의 \xFF전쟁</body></html>";
+    EXPECT_EQ(
+        withinBudget(page).html,
+        "<!DOCTYPE html><html lang=\"en\"><head><title>a&lt;b</title></head><body>신들의 \uFFFD전쟁</body></html>");
+}
 
 class WebPages : public ShellTest {
 protected:
@@ -90,6 +175,23 @@ TEST_F(WebPages, LinksLeadOnAndTheHistoryLeadsBack) {
         EXPECT_EQ(browser.scroll(), scroll);
     }
     EXPECT_EQ(browser.location(), server.url() + "dir/first");
+}
+
+TEST_F(WebPages, AHostilePageIsShownCutWithANotice) {
+    for (const auto& [what, html] : HOSTILE) {
+        SCOPED_TRACE(what);
+        open(html);
+        EXPECT_THAT(visibleText(), HasSubstr(TOO_LARGE));
+        tap(10);
+    }
+    open(cat("<p>", repeated("<b>welcome</b> ", 500), "</p>"));
+    EXPECT_THAT(visibleText(), Not(HasSubstr(TOO_LARGE)));
+}
+
+TEST_F(WebPages, OnlyTheListMarkersInViewAreDrawn) {
+    open(cat("<ol>", repeated("<li>item", 200), "</ol>"));
+    EXPECT_THAT(visibleText(), HasSubstr("1. 2. 3."));
+    EXPECT_THAT(visibleText(), Not(HasSubstr("200.")));
 }
 
 TEST_F(WebPages, AnAnswerThatComesTooLateIsDropped) {

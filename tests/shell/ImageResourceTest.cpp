@@ -3,6 +3,7 @@
 #include "platform/storage/PrivateFiles.h"
 #include "shell/ScriptedServer.h"
 #include "shell/ShellTest.h"
+#include "support/HostilePictures.h"
 
 namespace gorvane {
 namespace {
@@ -48,7 +49,8 @@ TEST_F(ImageCache, APictureIsDownloadedOnceAndThenComesFromMemoryOrItsFile) {
 }
 
 TEST_F(ImageCache, AFailedLoadAnswersNobodyAndIsTriedAgain) {
-    const ScriptedServer::Answer failures[] = {{png, 404}, {"no picture"}, {.body = png, .cut = true}};
+    const ScriptedServer::Answer failures[] = {
+        {png, 404}, {"no picture"}, {.body = png, .cut = true}, {pngClaiming(60000, 60000)}, {blackPng(8192, 8192)}};
     for (const auto& failure : failures) {
         server.answer("/icon/1.png", failure);
         load("1");
@@ -69,6 +71,35 @@ TEST_F(ImageCache, ABrokenFileIsFetchedAgainAndAFailedWriteStillShowsThePicture)
     }
     EXPECT_EQ(got.size(), 2U);
     EXPECT_EQ(PrivateFiles::read("res/icon/1"), png);
+}
+
+TEST_F(ImageCache, AFileThatGivesNoPictureIsDeleted) {
+    const std::string files[] = {png.substr(0, png.size() / 2), blackPng(8192, 8192), pngClaiming(60000, 60000)};
+    for (const std::string& file : files) {
+        writeFile("res/icon/1", file);
+        server.answer("/icon/1.png", {"", 404});
+        load("1");
+        EXPECT_FALSE(PrivateFiles::exists("res/icon/1"));
+    }
+    EXPECT_THAT(got, IsEmpty());
+}
+
+TEST_F(ImageCache, KeepsThePicturesMostRecentlyAskedForUpToItsBytes) {
+    // A quarter of what the cache keeps.
+    const std::string large = blackPng(2048, 2048);
+    for (const char* name : {"1", "2", "3", "4", "5"}) {
+        server.answer(cat("/icon/", name, ".png"), {large});
+        if (*name == '5') request("1");
+        load(name);
+    }
+    ASSERT_EQ(got.size(), 6U);
+    request("1");
+    EXPECT_EQ(got.size(), 7U) << "the first was asked for again before the fifth came";
+    request("2");
+    EXPECT_EQ(got.size(), 7U) << "so the second was dropped";
+    ScriptedServer::settle();
+    EXPECT_EQ(got.size(), 8U);
+    EXPECT_EQ(server.asked().size(), 5U) << "from its file";
 }
 
 TEST_F(ImageCache, ANameCannotLeaveItsFolderOrChangeTheAddress) {

@@ -8,6 +8,7 @@
 #include "platform/base/Strings.h"
 #include "platform/loop/Loop.h"
 #include "platform/net/Http.h"
+#include "platform/render/PictureDecoder.h"
 
 namespace gorvane {
 
@@ -33,6 +34,7 @@ struct ScriptedServer::State {
 
 ScriptedServer::ScriptedServer() : state_(std::make_unique<State>()) {
     Http::deliverManually();
+    PictureDecoder::deliverManually();
     const auto serve = [this](const auto& request, auto& response) { state_->serve(request, response); };
     state_->server.Get(".*", serve).Post(".*", serve).set_tcp_nodelay(true);
     state_->port = state_->server.bind_to_any_port("127.0.0.1");
@@ -63,8 +65,9 @@ void ScriptedServer::settle() {
     constexpr int PATIENCE_MS = 10'000;
     do {
         Http::deliver(PATIENCE_MS);
+        PictureDecoder::deliver();
         Loop::advanceTo(Loop::now());
-    } while (Http::inFlight() > 0);
+    } while (Http::inFlight() > 0 || PictureDecoder::pending() > 0);
 }
 
 }  // namespace gorvane

@@ -9,7 +9,7 @@
 namespace gorvane {
 
 /// A real HTTP server on loopback that notes what it is asked and answers as the test says: "<r/>" unless told
-/// otherwise. Making one puts the client's HTTP on manual delivery.
+/// otherwise. Making one puts the client's HTTP and its picture decoding on manual delivery.
 class ScriptedServer {
 public:
     struct Asked {
@@ -31,7 +31,7 @@ public:
     void answer(const std::string& path, Answer answer);
     std::vector<Asked> asked() const;
 
-    /// Runs the loop and delivers answers until nothing is in flight.
+    /// Runs the loop and delivers answers and decoded pictures until nothing is in flight.
     static void settle();
 
 private:

@@ -13,6 +13,7 @@
 #include "platform/base/Random.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
 
@@ -47,6 +48,7 @@ Driver::Driver(DriverOptions options) : epoch_seconds_(FIRST_MOMENT_MS / 1000) {
     Random::seed(1);
     Http::deliverManually();
     Http::sendInTurn();
+    PictureDecoder::deliverManually();
     document_ = std::make_unique<GlobalLive>(options.launch);
     Loop::requestFrame();
 }
@@ -88,6 +90,8 @@ void Driver::back() {
 void Driver::frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!hold_answers) Http::deliver(NETWORK_PATIENCE_MS);
+        // A picture that an answer brings shows in the same frame, as it would on a fast device.
+        PictureDecoder::deliver();
         // The server's clock stands still while it is being asked, so that no answer depends on which thread is first.
         if (hold_answers || Http::inFlight() == 0) epoch_seconds_ = (Loop::epochNow() + FRAME_MS) / 1000;
         Loop::advanceTo(static_cast<double>(Loop::frameNumber() + 1) * FRAME_MS);
@@ -96,7 +100,7 @@ void Driver::frames(int count) {
 
 void Driver::settle() {
     frames(1);
-    runUntil([] { return Http::inFlight() == 0; }, "the last answer");
+    runUntil([] { return Http::inFlight() == 0 && PictureDecoder::pending() == 0; }, "the last answer");
 }
 
 void Driver::expect(std::string_view target, double patience) {

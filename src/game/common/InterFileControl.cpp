@@ -26,4 +26,8 @@ bool InterFileControl::save(const std::string& path, std::string_view bytes) {
     return available && file_layer.save(path, bytes);
 }
 
+bool InterFileControl::remove(const std::string& path) {
+    return available && file_layer.remove(path);
+}
+
 }  // namespace gorvane

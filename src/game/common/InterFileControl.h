@@ -19,6 +19,7 @@ public:
     static std::optional<FileObject> getFileObject(const std::string& path);
     static std::optional<std::string> read(const FileObject& file);
     static bool save(const std::string& path, std::string_view bytes);
+    static bool remove(const std::string& path);
 };
 
 }  // namespace gorvane

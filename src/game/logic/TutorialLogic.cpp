@@ -41,8 +41,10 @@ void placePointer() {
     const bool was_shown = std::exchange(pointer->visible, entry.has_value());
     if (!entry || (was_shown && last_placement == std::pair(entry->name, current_type))) return;
 
-    const Point point = TempData::deploy_state == 0 ? entry->point : entry->deploy_point.value_or(entry->point);
+    const bool deploying = TempData::deploy_state != 0 && entry->deploy_point;
+    const Point point = deploying ? *entry->deploy_point : entry->point;
     pointer->moveTo(point.x, point.y);
+    pointer->child("mc_aim").rotation = 90 * static_cast<int>(deploying ? entry->deploy_from : entry->from);
     last_placement = {entry->name, current_type};
 }
 

@@ -8,16 +8,23 @@ namespace {
 
 using Entry = TutorialTable::Entry;
 using Entries = std::vector<Entry>;
+using enum TutorialTable::Side;
 
 // The ways out of a screen that the step has no use for.
 constexpr Point TOWN_TAB{63, 1070};
-constexpr Entry CLOSE_HERO{"HeroPopup", {663, -40}};
-constexpr Entry CLOSE_CHAT{"ChatPage", {675, 5}};
+// These four stand in the stage's top right corner, which leaves the arrow room on their left only.
+constexpr Entry CLOSE_HERO{"HeroPopup", {663, -40}, {}, left};
+constexpr Entry CLOSE_OPTIONS{"OptionPopup", {663, -40}, {}, left};
+constexpr Entry CLOSE_CHAT{"ChatPage", {675, 5}, {}, left};
+constexpr Entry CLOSE_VERSUS{"BattleVsPopup", {670, 5}, {}, left};
 constexpr Entry CLOSE_STAGE{"TartarosPopup", {675, 180}};
 constexpr Entry CLOSE_QUEST{"Questpopup", {663, 230}};
-constexpr Entry CLOSE_VERSUS{"BattleVsPopup", {670, 5}};
-constexpr Entry CLOSE_OPTIONS{"OptionPopup", {663, -40}};
 constexpr Entry CLOSE_BUILD{"BuildPopup", {250, 795}};
+
+/// The arrow lies along the tab bar, clear of the quest bar above the tab and the tab's own label below it.
+Entry toTown(std::string_view screen, Point tab = TOWN_TAB) {
+    return {screen, tab, {}, right};
+}
 
 /// The same screens in the same order, some of them with another point.
 Entries changed(Entries entries, const Entries& changes) {
@@ -37,20 +44,15 @@ Entries heroCardFirst(Entries entries) {
 
 /// Leads from anywhere back to the town, and there to the given point.
 Entries throughTown(Point town) {
-    return {CLOSE_CHAT,
-            CLOSE_HERO,
-            CLOSE_STAGE,
-            CLOSE_QUEST,
-            CLOSE_VERSUS,
-            CLOSE_OPTIONS,
-            {"FortPage", TOWN_TAB},
-            {"MinePage", TOWN_TAB},
-            CLOSE_BUILD,
-            {"QuestPage", {65, 1070}},
-            {"BuildPage", TOWN_TAB},
-            {"DeployPage", TOWN_TAB},
-            {"TownPage", town},
-            {"FramePage", TOWN_TAB}};
+    return {
+        CLOSE_CHAT,          CLOSE_HERO,
+        CLOSE_STAGE,         CLOSE_QUEST,
+        CLOSE_VERSUS,        CLOSE_OPTIONS,
+        toTown("FortPage"),  toTown("MinePage"),
+        CLOSE_BUILD,         toTown("QuestPage", {65, 1070}),
+        toTown("BuildPage"), toTown("DeployPage"),
+        {"TownPage", town},  toTown("FramePage"),
+    };
 }
 
 Entries openQuest() {
@@ -59,21 +61,21 @@ Entries openQuest() {
 
 Entries deployHero(Point slot, Point hero) {
     return changed(throughTown({370, 235}),
-                   {{"HeroPopup", CLOSE_HERO.point, Point{360, 1010}}, {"FortPage", slot}, {"DeployPage", hero}});
+                   {{"HeroPopup", CLOSE_HERO.point, Point{360, 1010}, left}, {"FortPage", slot}, {"DeployPage", hero}});
 }
 
 Entries collectMine(Point mine) {
     return changed(throughTown({603, 875}), {{"MinePage", mine}});
 }
 
-Entries upgradeBuilding(Point building) {
-    return changed(throughTown({174, 129}), {{"BuildPopup", {470, 795}}, {"BuildPage", building}});
+/// The arrow comes up to the dialog's Upgrade from below, clear of the cost and time above the button.
+Entries upgradeBuilding(Entry building) {
+    return changed(throughTown({174, 129}), {{"BuildPopup", {470, 795}, {}, below}, building});
 }
 
 Entries visitShrine() {
-    return without(
-        heroCardFirst(changed(throughTown({565, 510}), {{"HeroPopup", {360, 510}}, {"QuestPage", TOWN_TAB}})),
-        CLOSE_STAGE);
+    return without(heroCardFirst(changed(throughTown({565, 510}), {{"HeroPopup", {360, 510}}, toTown("QuestPage")})),
+                   CLOSE_STAGE);
 }
 
 Entries fightRival() {
@@ -95,11 +97,13 @@ Entries enterLabyrinth() {
             {"BattleListPageMap", {105, 320}},
             CLOSE_QUEST,
             CLOSE_OPTIONS,
-            {"TarosGatePage", {240, 490}},
+            // From the right, clear of the first stage's number under the spot, and of the town's tag above the
+            // labyrinth.
+            {"TarosGatePage", {240, 490}, {}, right},
             CLOSE_BUILD,
-            {"TownPage", {85, 320}},
-            {"FortPage", TOWN_TAB},
-            {"FramePage", TOWN_TAB}};
+            {"TownPage", {85, 320}, {}, right},
+            toTown("FortPage"),
+            toTown("FramePage")};
 }
 
 }  // namespace
@@ -111,8 +115,9 @@ Entries TutorialTable::entries(int type) {
         case 3: return deployHero({135, 450}, {125, 440});
         case 4: return deployHero({135, 735}, {130, 640});
         case 5: return collectMine({610, 485});
-        case 6: return upgradeBuilding({123, 615});
-        case 7: return heroCardFirst(upgradeBuilding({123, 120}));
+        case 6: return upgradeBuilding({"BuildPage", {123, 615}});
+        // The first row's picture, from below: the page's title stands above it.
+        case 7: return heroCardFirst(upgradeBuilding({"BuildPage", {123, 120}, {}, below}));
         case 8: return visitShrine();
         case 9: return fightRival();
         case 10: return openQuest();

@@ -12,7 +12,10 @@
 namespace gorvane {
 
 std::shared_ptr<BitmapData> BitmapData::decode(std::string_view bytes) {
-    const DrawingPtr picture = Picture::decode(bytes);
+    return of(Picture::decode(bytes));
+}
+
+std::shared_ptr<BitmapData> BitmapData::of(const DrawingPtr& picture) {
     if (!picture) return nullptr;
     auto data = std::make_shared<BitmapData>(picture->bounds().w, picture->bounds().h);
     addToScene(data->items_, picture, {.clip = data->area_}, 0);

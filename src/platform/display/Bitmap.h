@@ -18,6 +18,8 @@ public:
 
     /// From PNG or JPEG bytes; null for anything else.
     static std::shared_ptr<BitmapData> decode(std::string_view bytes);
+    /// Of a decoded picture, as `PictureDecoder` gives it; null for none.
+    static std::shared_ptr<BitmapData> of(const DrawingPtr& picture);
     std::string encode(ImageFormat format) const;
 
     /// Draws the object as it is now, on stage or not, in its own coordinates mapped by the matrix.

@@ -81,6 +81,11 @@ bool PrivateFiles::write(const std::string& path, std::string_view bytes, Durabi
     return replaced;
 }
 
+bool PrivateFiles::remove(const std::string& path) {
+    const auto file = locate(path);
+    return file && (::unlink(file->c_str()) == 0 || errno == ENOENT);
+}
+
 std::optional<std::string> PrivateFiles::setAside(const std::string& path) {
     // A folder, say, where the file belongs.
     const auto taken = [](const std::string& name) {

@@ -28,6 +28,9 @@ public:
     /// Makes the folders on the path and replaces the file in one step. False when that failed.
     static bool write(const std::string& path, std::string_view bytes, Durability durability = Durability::cached);
 
+    /// False when the file is still there.
+    static bool remove(const std::string& path);
+
     /// Renames a damaged file, or whatever stands in its place, to a name that is free, and gives that name.
     static std::optional<std::string> setAside(const std::string& path);
 };

@@ -86,6 +86,7 @@ std::string HtmlPainter::read(litehtml::document& document, const Rect& area) {
 
 void HtmlPainter::walk(litehtml::document& document, const Rect& area) {
     const litehtml::position clip(toInt(area.x), toInt(area.y), toInt(area.w), toInt(area.h));
+    area_ = area;
     document.draw(0, 0, 0, &clip);
 }
 
@@ -115,6 +116,8 @@ void HtmlPainter::get_image_size(const char* src, const char* base_url, litehtml
 
 void HtmlPainter::draw_text(Handle, const char* text, Handle font, litehtml::web_color color,
                             const litehtml::position& at) {
+    // litehtml draws the markers of all list items, wherever they are.
+    if (!rectOf(at).touches(area_)) return;
     if (!canvas_) {
         if (!words_.empty() && words_.back() != ' ') words_ += ' ';
         if (*text != ' ') words_ += text;
@@ -125,7 +128,7 @@ void HtmlPainter::draw_text(Handle, const char* text, Handle font, litehtml::web
 }
 
 void HtmlPainter::draw_list_marker(Handle, const litehtml::list_marker& marker) {
-    if (!canvas_) return;
+    if (!canvas_ || !rectOf(marker.pos).touches(area_)) return;
     const Rect box = rectOf(marker.pos);
     (marker.marker_type == litehtml::list_style_type_square ? Path::rectangle(box) : Path::ellipse(box))
         .trace(*canvas_);

@@ -47,6 +47,8 @@ private:
     std::deque<WebFont> fonts_;
     /// Null while the words are only being read.
     Canvas* canvas_ = nullptr;
+    /// What the current walk paints or reads.
+    Rect area_;
     std::string words_;
 };
 

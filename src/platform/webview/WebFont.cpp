@@ -32,6 +32,13 @@ WebFont::WebFont(std::string_view families, int size, int weight, bool italic, u
 }
 
 int WebFont::widthOf(const char* text) const {
+    if (const auto known = widths_.find(std::string_view(text)); known != widths_.end()) return known->second;
+    const int width = layOut(text);
+    widths_.emplace(text, width);
+    return width;
+}
+
+int WebFont::layOut(const char* text) const {
     int width = 0;
     pango_layout_set_text(layout_.get(), validUtf8(text).c_str(), -1);
     pango_layout_get_size(layout_.get(), &width, nullptr);
@@ -39,7 +46,7 @@ int WebFont::widthOf(const char* text) const {
 }
 
 void WebFont::draw(cairo_t* cr, const char* text, int x, int y) const {
-    const int width = widthOf(text);
+    const int width = layOut(text);
     const int baseline = y + metrics_.ascent;
     cairo_move_to(cr, x, baseline);
     pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout_.get(), 0));

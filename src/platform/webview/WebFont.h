@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <litehtml/litehtml.h>
@@ -20,7 +22,12 @@ public:
     void draw(cairo_t* cr, const char* text, int x, int y) const;
 
 private:
+    /// Lays the text out, and gives its width.
+    int layOut(const char* text) const;
+
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout_;
+    /// By text: a page measures the same words again and again, and its list markers at every paint.
+    mutable std::map<std::string, int, std::less<>> widths_;
     litehtml::font_metrics metrics_;
     unsigned decoration_;
 };

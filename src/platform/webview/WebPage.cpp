@@ -7,8 +7,9 @@
 #include "platform/base/Strings.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
-#include "platform/render/Picture.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/webview/DefaultStyle.h"
+#include "platform/webview/HtmlBudget.h"
 
 namespace gorvane {
 namespace {
@@ -24,7 +25,7 @@ litehtml::element::ptr findNamed(const litehtml::element::ptr& element, const st
 }  // namespace
 
 WebPage::WebPage(std::string url, std::string_view html, const Rect& view, Callback<> changed)
-    : url_(std::move(url)), html_(validUtf8(html)), view_(view), changed_(std::move(changed)) {
+    : url_(std::move(url)), html_(withinBudget(html).html), view_(view), changed_(std::move(changed)) {
     context_.load_master_stylesheet(DEFAULT_STYLE);
     parse();
 }
@@ -82,8 +83,11 @@ void WebPage::load_image(const char* src, const char* base_url, bool) {
     const std::string url = locate(src, base_url);
     if (!pictures_.try_emplace(url).second) return;
     fetch(url, [this, url](const std::string& bytes) {
-        pictures_[url] = Picture::decode(bytes);
-        layOut();
+        PictureDecoder::decode(bytes, {this, [this, url](const DrawingPtr& picture) {
+                                           pictures_[url] = picture;
+                                           layOut();
+                                           changed_();
+                                       }});
     });
 }
 

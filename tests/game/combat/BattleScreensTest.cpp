@@ -2,6 +2,7 @@
 #include "game/control/PageControl.h"
 #include "game/control/ToastControl.h"
 #include "game/data/GameData.h"
+#include "game/data/Hero.h"
 #include "game/data/Player.h"
 #include "game/data/TempData.h"
 #include "game/display/page/add/ResultPage.h"
@@ -9,6 +10,7 @@
 #include "game/logic/BattleLogic.h"
 #include "platform/audio/Audio.h"
 #include "platform/clips/Gauge.h"
+#include "support/Drawn.h"
 #include "support/Game.h"
 
 namespace gorvane {
@@ -239,6 +241,37 @@ TEST(BattleResult, EveryViewShowsAndLeadsOn) {
     TempData::in_arena = TempData::in_tartaros = TempData::in_guild_war = true;
     game.run([] { PageControl::unloadByKey("result"); });
     EXPECT_FALSE(TempData::in_arena || TempData::in_tartaros || TempData::in_guild_war);
+}
+
+TEST(BattleResult, AHerosLevelUpStandsClearOfItsGodsBadge) {
+    Game game;
+    game.enter();
+    BattleLogic::reward_hero_list.clear();
+    for (int n = 0; n < 4; ++n) {
+        const auto before = std::make_shared<Hero>();
+        before->setDataClone(*GameData::hero_list.at(n));
+        before->setDataModel();
+        before->level -= 1;
+        before->exp -= 1000;
+        BattleLogic::reward_hero_list.push_back(before);
+    }
+    TempData::view_hero_exp = true;
+    TempData::result_state = "hero_exp";
+    game.run([] { PageControl::load("result"); });
+    game.frames(24 * 5);
+    game.look("result_hero_level_up");
+
+    for (int n = 1; n <= 4; ++n) {
+        const std::string row = cat("mc_hero", n);
+        const Rect portrait = game.find(row + "/hero").at(0).object->boundsOnStage();
+        const Rect badge{portrait.x, portrait.y, portrait.w / 4, portrait.h / 4};
+        const Sight label = game.find(row + "/mc_level_up").at(0);
+        const auto& text = dynamic_cast<const Container&>(*label.object).children().at(0);
+        for (const Rect& letters : drawnOnStage(*text)) {
+            EXPECT_TRUE(letters.intersected(badge).empty()) << row;
+            EXPECT_TRUE(game.find(row).at(0).rect.contains(letters)) << row;
+        }
+    }
 }
 
 TEST(BattleScreens, ProtectionAndTheDefenceReportAreTold) {

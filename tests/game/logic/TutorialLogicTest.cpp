@@ -1,11 +1,17 @@
 #include <map>
+#include <set>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/data/TempData.h"
 #include "game/logic/QuestLogic.h"
 #include "game/logic/TutorialLogic.h"
+#include "game/logic/TutorialTable.h"
+#include "platform/base/Resources.h"
+#include "platform/clips/Blueprint.h"
 #include "platform/display/ClipLibrary.h"
+#include "support/Drawn.h"
 
 namespace gorvane {
 namespace {
@@ -13,7 +19,7 @@ namespace {
 class TutorialPointer : public testing::Test {
 protected:
     TutorialPointer() {
-        ClipLibrary::loadText(R"(<library><clip name="TutorialCheck"/></library>)");
+        ClipLibrary::loadText(R"(<library><clip name="TutorialCheck"><group name="mc_aim"/></clip></library>)");
         TutorialLogic::setMc(*layer_);
     }
 
@@ -89,6 +95,33 @@ TEST_F(TutorialPointer, OnlyTheQuestThatSetItTakesItAway) {
     EXPECT_EQ(pointer(), (Point{610, 485}));
     receive(1, 0);
     EXPECT_EQ(pointer(), std::nullopt);
+}
+
+TEST(TutorialArrow, StaysWhollyOnTheStageWhereverItPoints) {
+    ASSERT_TRUE(ClipLibrary::load(applicationPath("resource/Main.lib")));
+    const auto layer = std::make_shared<Container>();
+    TutorialLogic::setMc(*layer);
+    auto& arrow = dynamic_cast<Clip&>(*layer->children().front());
+    const Rect stage{0, 0, 720, 1280};
+    std::set<std::string> off_stage;
+    for (int type = 1; type <= 12; ++type) {
+        TutorialLogic::setType(type);
+        for (const TutorialTable::Entry& entry : TutorialTable::entries(type)) {
+            // Only its class matters, so the library's own clip of that screen is not needed.
+            Blueprint blank;
+            blank.name = entry.name;
+            const auto screen = std::make_shared<Clip>(blank);
+            for (const int deploy_state : {0, 1}) {
+                TempData::deploy_state = deploy_state;
+                TutorialLogic::check("page", "in", *screen);
+                for (const Rect& part : drawnThroughItsTimeline(arrow)) {
+                    if (!stage.contains(part)) off_stage.insert(cat(entry.name, deploy_state == 0 ? "" : " deploying"));
+                }
+                TutorialLogic::check("page", "out", *screen);
+            }
+        }
+    }
+    EXPECT_THAT(off_stage, testing::IsEmpty());
 }
 
 }  // namespace

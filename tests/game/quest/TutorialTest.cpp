@@ -1,16 +1,39 @@
 #include <set>
 
+#include "drive/Sight.h"
+#include "game/GameMain.h"
 #include "game/control/PageControl.h"
 #include "game/data/GameData.h"
 #include "game/logic/QuestLogic.h"
 #include "game/logic/TutorialLogic.h"
 #include "platform/text/TextField.h"
+#include "support/Drawn.h"
 #include "support/Game.h"
 
 namespace gorvane {
 namespace {
 
 constexpr Point ANYWHERE{360, 640};
+
+/// The texts that the player can see, and the pointer's arrow hides at some moment of its motion.
+std::vector<std::string> textsUnderThePointer() {
+    const std::vector<Rect> arrow =
+        drawnThroughItsTimeline(dynamic_cast<Clip&>(*GameMain::m->tutorial->children().front()));
+
+    std::vector<std::string> hidden;
+    for (const Sight& sight : Sight::all()) {
+        // A text that lies under a dialog's cover does not reach the finger, nor the eye.
+        if (sight.text.empty() || !sight.reach()) continue;
+        const bool field = dynamic_cast<const TextField*>(sight.object) != nullptr;
+        for (const Rect& letters : field ? drawnOnStage(*sight.object) : std::vector{sight.rect}) {
+            const Rect seen = letters.intersected(sight.rect);
+            if (std::ranges::any_of(arrow, [&](const Rect& part) { return !part.intersected(seen).empty(); })) {
+                hidden.push_back(sight.text);
+            }
+        }
+    }
+    return hidden;
+}
 
 /// Someone who has never seen the game, and does only what the screen asks for.
 class Newcomer {
@@ -57,6 +80,7 @@ private:
     void follow(Point tip) {
         const std::string place = cat(whereabouts(), tip.x, "-", tip.y);
         if (seen_.insert(place).second) game.look(cat("tutorial-", 100 + seen_.size(), "-", place));
+        EXPECT_THAT(textsUnderThePointer(), testing::IsEmpty()) << place;
         game.tap(tip);
     }
 

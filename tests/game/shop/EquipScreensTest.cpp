@@ -82,6 +82,23 @@ TEST(Inventory, PadsItsGridAndColoursAFullCount) {
     EXPECT_EQ(game.textOf("text_cur_item"), "1");
 }
 
+TEST(Inventory, ShowsAnEmptyTileInEachCellUntilItsPictureComes) {
+    ShopGame game;
+    game.hold_answers = true;
+    game.tap("\"Gear\"");
+    game.frames(12);
+    game.look("equip_loading");
+    const Rect tile = game.find("cell1/EquipIconFrame").at(0).rect;
+    EXPECT_NEAR(tile.w, 288 * 0.42, 0.5);
+    EXPECT_TRUE(game.find("cell1").at(0).rect.contains(tile));
+    for (int cell = 2; cell <= 12; ++cell) EXPECT_TRUE(game.sees(cat("cell", cell, "/EquipIconFrame"))) << cell;
+
+    game.hold_answers = false;
+    game.settle();
+    game.frames(2);
+    EXPECT_FALSE(game.sees("EquipIconFrame"));
+}
+
 TEST(Inventory, SellsThePicksInTheirOrderAndKeepsThemWhenRefused) {
     ShopGame game;
     game.open("equip");

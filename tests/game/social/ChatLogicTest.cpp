@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <regex>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include "game/data/GameData.h"
 #include "game/logic/ChatLogic.h"
 #include "platform/base/Strings.h"
+#include "platform/loop/Loop.h"
+#include "support/Game.h"
 
 namespace gorvane {
 namespace {
@@ -79,6 +82,42 @@ TEST(ChatLogs, ServerLinesPushOutTheOldestButLocalOnesDoNot) {
     EXPECT_THAT(lines.front(), HasSubstr("line 9."));
     EXPECT_THAT(ChatLogic::getLogList(2), ElementsAre(HasSubstr("30초"), HasSubstr("line 41.")));
 }
+
+/// A chat refresh in the login answer, none for a login answer without it, and the polls that half a minute brings.
+struct Refresh {
+    std::optional<std::string> seconds;
+    int fewest, most;
+};
+
+void PrintTo(const Refresh& refresh, std::ostream* out) {
+    *out << refresh.seconds.value_or("none");
+}
+
+class ChatRefresh : public testing::TestWithParam<Refresh> {};
+
+TEST_P(ChatRefresh, ThatWrapsToNoIntervalPollsAsWithoutOne) {
+    const Refresh refresh = GetParam();
+    Game game({.prepare = [&](standin::Server& server) {
+        server.intercept("auth/DeviceLogin2", [&](standin::Reply& reply) {
+            const std::regex tunable("<v><key>TimeChatRefresh</key><value>3</value></v>");
+            const std::string changed =
+                refresh.seconds ? cat("<v><key>TimeChatRefresh</key><value>", *refresh.seconds, "</value></v>") : "";
+            reply.body = std::regex_replace(reply.body, tunable, changed);
+        });
+    }});
+    game.enter();
+    const int before = game.countSent("chat");
+    game.frames(static_cast<int>(seconds(30)));
+    const int polls = game.countSent("chat") - before;
+    EXPECT_GE(polls, refresh.fewest);
+    EXPECT_LE(polls, refresh.most);
+}
+
+// Without the tunable, a poll follows each answer on the next tick.
+INSTANTIATE_TEST_SUITE_P(Social, ChatRefresh,
+                         testing::Values(Refresh{"3", 8, 11}, Refresh{std::nullopt, 25, 31}, Refresh{"0", 25, 31},
+                                         Refresh{"-1", 25, 31}, Refresh{"2147483648", 25, 31},
+                                         Refresh{"4294967296", 25, 31}, Refresh{"junk", 25, 31}));
 
 }  // namespace
 }  // namespace gorvane

@@ -52,9 +52,15 @@ TEST(Calendar, ClosesInSilenceWithoutARewardOrByTheBackKey) {
     Game game;
     game.enter();
     GameData::notice_chk = false;
-    openCalendar(game, false);
-    game.tap(MIDDLE);
-    EXPECT_THAT(game.popups(), IsEmpty());
+    for (const bool on_the_words : {false, true}) {
+        openCalendar(game, false);
+        if (on_the_words) {
+            game.tap("\"Tap to close\"");
+        } else {
+            game.tap(MIDDLE);
+        }
+        EXPECT_THAT(game.popups(), IsEmpty()) << on_the_words;
+    }
     openCalendar(game, true);
     game.frames(14);
     EXPECT_TRUE(game.sees("mc_stamp_ani")) << "with the icons cached";

@@ -16,4 +16,8 @@ bool FileControl::save(const std::string& path, std::string_view bytes) const {
     return PrivateFiles::write(path, bytes);
 }
 
+bool FileControl::remove(const std::string& path) const {
+    return PrivateFiles::remove(path);
+}
+
 }  // namespace gorvane

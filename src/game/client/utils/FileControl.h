@@ -20,6 +20,8 @@ public:
     std::optional<std::string> read(const FileObject& file) const;
     /// False when the file could not be written.
     bool save(const std::string& path, std::string_view bytes) const;
+    /// False when the file is still there.
+    bool remove(const std::string& path) const;
 };
 
 }  // namespace gorvane

@@ -8,6 +8,15 @@
 
 namespace gorvane {
 
+namespace {
+
+/// Of the decoded pixels that a picture holds.
+std::size_t bytesOf(const BitmapData& picture) {
+    return static_cast<std::size_t>(picture.width() * picture.height()) * 4;
+}
+
+}  // namespace
+
 void ImageResource::init(const std::string& base_url) {
     res_url = base_url;
     res_map.clear();
@@ -17,7 +26,7 @@ void ImageResource::init(const std::string& base_url) {
 void ImageResource::request(const std::string& type, const std::string& name, Answer answer,
                             const std::string& extension) {
     const std::string key = makeKey(type, name);
-    if (const auto cached = res_map.find(key); cached != res_map.end()) return answer(cached->second);
+    if (const BitmapPtr* cached = res_map.find(key)) return answer(*cached);
 
     Logger::info("[LoadImage " + key + "] request");
     auto& loader = loader_map[key];
@@ -30,7 +39,7 @@ void ImageResource::request(const std::string& type, const std::string& name, An
 void ImageResource::finish(const ImageResourceLoader& loader) {
     loader_map.erase(loader.key);
     if (!loader.bitmap_data) return;
-    res_map[loader.key] = loader.bitmap_data;
+    res_map.put(loader.key, loader.bitmap_data, bytesOf(*loader.bitmap_data));
     for (const Answer& answer : loader.callback_list) answer(loader.bitmap_data);
 }
 

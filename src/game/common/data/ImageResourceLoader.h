@@ -11,7 +11,8 @@ namespace gorvane {
 
 struct HttpResult;
 
-/// One picture on its way: from the file cache if it is there and whole, else from the server and into the cache.
+/// One picture on its way: from the file cache if it is there and whole, else from the server and into the cache. The
+/// decoding is done off the loop; a file that does not decode, or holds a picture too large, is deleted.
 class ImageResourceLoader : public std::enable_shared_from_this<ImageResourceLoader> {
 public:
     using Completion = Callback<const ImageResourceLoader&>;
@@ -28,7 +29,8 @@ public:
     std::vector<ImageResource::Answer> callback_list;
 
 private:
-    bool readCachedFile();
+    void decodedFile(const DrawingPtr& picture);
+    void download();
     void downloaded(const HttpResult& result);
 
     /// The name comes from the server and becomes part of a path, so it must be one plain segment.

@@ -67,7 +67,7 @@ void BattleHeroExp::showLevelUp() {
     DisplayObject& mark = child("mc_level_up");
     mark.visible = true;
     mark.alpha = mark.y = 0;
-    Tween::to(mark, 36).y(-55).alpha(1).ease(Ease::quartOut);
+    Tween::to(mark, 36).y(-20).alpha(1).ease(Ease::quartOut);
     setText("text_level", "Lv.", step_level_);
 }
 

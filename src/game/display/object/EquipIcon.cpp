@@ -30,6 +30,9 @@ void EquipIcon::setData(int image, double x, double y, double scale, int type, i
     type_ = type;
     god_type_ = god_type;
     grade_ = grade;
+    frame_.visible = picture_.data == nullptr;
+    frame_.moveTo(x, y);
+    frame_.setScale(scale);
     const auto arrived = [this, image](const BitmapPtr& picture) {
         if (image == image_) showPicture(*picture);
     };
@@ -42,6 +45,7 @@ void EquipIcon::showPicture(const BitmapData& picture) {
     if (god_type_ >= 1 && god_type_ <= 3) stamp(*copy, EquipLogic::getEquipGodIcon(), god_type_, {210, 8});
     if (grade_ >= 1 && grade_ <= 7) stamp(*copy, EquipLogic::getEquipGradeIcon(), grade_, {8, 250});
     picture_.data = copy;
+    frame_.visible = false;
     picture_.moveTo(pos_x_, pos_y_);
     picture_.setScale(image_ >= 1 && image_ <= 9 ? SMALL_PICTURE_SCALE : scale_);
 }
