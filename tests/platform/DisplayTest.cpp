@@ -84,7 +84,8 @@ TEST(Clip, MistakesNameTheClip) {
 TEST(Clip, AShelfOfItsOwnKeepsItsClipsApart) {
     ClipLibrary::loadText("<library><clip name='Sign' w='10' h='10'/></library>");
     {
-        const ClipLibrary::Within within(ClipLibrary::newShelf());
+        static ClipLibrary::Shelf& theirs = ClipLibrary::newShelf();
+        const ClipLibrary::Within within(theirs);
         EXPECT_FALSE(ClipLibrary::has("Sign"));
         ClipLibrary::loadText("<library><clip name='Sign' w='30' h='30'/><clip name='Theirs'/></library>");
         EXPECT_EQ(Clip("Sign").width(), 30);
