@@ -5,29 +5,8 @@ set -euo pipefail
 bin=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() {
-    echo "The run in a window failed: $*" >&2
-    tail -n 20 "$work/log" >&2
-    exit 1
-}
-
-# Repeats a command until the client has logged the text.
-until_logged() {
-    local text=$1
-    shift
-    for _ in $(seq 200); do
-        grep -qF -- "$text" "$work/log" && return
-        "$@"
-        sleep 0.3
-    done
-    fail "the client never logged \"$text\""
-}
-
-# Clicks at a point of the 720 x 1280 stage.
-click() {
-    xdotool mousemove --window "$window" $(($1 * WIDTH / 720)) $(($2 * HEIGHT / 1280)) click 1
-}
+failure="The run in a window failed"
+source "$(dirname "$0")/desktop.sh"
 
 # Safe to repeat at any point of the way: the first click skips a chapter or puts away a notice.
 enter_name() {
@@ -40,19 +19,9 @@ enter_name() {
     click 500 795
 }
 
-"$bin/gorvane-standin" >"$work/url" &
-touch "$work/log"
-for _ in $(seq 100); do [ -s "$work/url" ] || sleep 0.1; done
-SDL_AUDIODRIVER=none "$bin/gorvane" --server "$(head -n 1 "$work/url")" --services local --data "$work/data" 2>"$work/log" &
-client=$!
-
+start_client
 until_logged "auth/UserLogin2" true
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gorvane$')
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool windowfocus --sync "$window"
+find_window
 until_logged "name=Jason" enter_name
-
-kill -TERM "$client"
-wait "$client" || fail "the client did not end in good order"
-! grep -F "[Fault]" "$work/log" || fail "the client faulted"
+end_client
 echo "A click and typed text reached the server."

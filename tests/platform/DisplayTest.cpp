@@ -300,5 +300,38 @@ TEST(Input, EditsByCharacterWithinItsLimit) {
     EXPECT_EQ(field.entered(), "글a b") << "leaving the field commits the composition";
 }
 
+TEST(Input, PartsTheCaretFromTheComposition) {
+    InputField& field = stageClip("<input name='field' w='300' h='50' size='30' color='#FFFFFF'/>").input("field");
+    tap({10, 10});
+    field.insert("가");
+    field.compose("다");
+    for (const double scale : {0.6, 1.0}) {
+        Renderer renderer(scale);
+        renderer.render(Stage::root());
+        // Above the underline, through the syllable's last stroke.
+        const Rect caret = field.caretOnStage();
+        const auto inked = [&](int column) {
+            for (int row = toInt((caret.y + 0.3 * caret.h) * scale); row < toInt((caret.y + 0.6 * caret.h) * scale);
+                 ++row) {
+                if ((renderer.pixels()[row * renderer.width() + column] & 0xFF) > 64) return true;
+            }
+            return false;
+        };
+        // Leftwards from past the caret: the caret alone, then a gap of a pixel or two, then the syllable.
+        int column = toInt((caret.x + caret.w) * scale) + 8;
+        const int end = column - 20;
+        const auto run = [&](bool ink) {
+            int width = 0;
+            for (; column > end && inked(column) == ink; --column) ++width;
+            return width;
+        };
+        run(false);
+        EXPECT_LE(run(true), 3) << "the caret is one or two pixels wide at " << scale;
+        const int gap = run(false);
+        EXPECT_GE(gap, 1) << "at " << scale;
+        EXPECT_LE(gap, 3) << "at " << scale;
+    }
+}
+
 }  // namespace
 }  // namespace gorvane

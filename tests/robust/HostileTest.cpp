@@ -38,10 +38,11 @@ constexpr const char* DEVICE_ID = "0F6C3B1E-2D4A-4C7B-9E51-7A20D3C8B964";
 constexpr double SCALE = 0.5;
 #if defined(__SANITIZE_THREAD__)
 // The sanitizers make each instruction several times slower, and the one for threads most: the honest login takes
-// 30 ms, 250 ms under the one for addresses and 700 ms under the one for threads.
+// 30 ms, 250 ms under the one for addresses and 700 ms under the one for threads, and up to twice that while every
+// core runs a test. What the limits catch took seconds before the sanitizers slowed it.
 constexpr double SLOWER = 20;
 #elif defined(__SANITIZE_ADDRESS__)
-constexpr double SLOWER = 4;
+constexpr double SLOWER = 8;
 #else
 constexpr double SLOWER = 1;
 #endif
@@ -189,6 +190,10 @@ const Hostility HOSTILITIES[] = {
      .meet = &lookAtTheEventPage},
     {.name = "a web page with a table of 3,000 rows",
      .serve = eventPage(cat("<table border=1>", repeated("<tr><td>row<td>of the<td>table</tr>", 3000), "</table>")),
+     .meet = &lookAtTheEventPage},
+    {.name = "a web page of ten descendant steps",
+     .serve = eventPage(cat("<style>p", repeated(" div", 9), " { color: red }</style>", repeated("<div>", 30), "deep",
+                            repeated("</div>", 30))),
      .meet = &lookAtTheEventPage},
 
     // Pictures. The claims are small enough for the address space a case has, so that a decoder that believed them

@@ -5,6 +5,7 @@
 #include "platform/services/Desktop.h"
 #include "platform/webview/Browser.h"
 #include "platform/webview/HtmlBudget.h"
+#include "platform/webview/StyleBudget.h"
 #include "shell/ScriptedServer.h"
 #include "shell/ShellTest.h"
 
@@ -31,10 +32,18 @@ int depthOf(std::string_view html) {
     return deepest;
 }
 
+/// A style sheet whose one selector litehtml matches against `depth` nested divs in every way that it can.
+std::string costlyStyle(int depth) {
+    return cat("<style>p", repeated(" div", 9), " { color: red }</style>", repeated("<div>", depth), "costly",
+               repeated("</div>", depth));
+}
+
 /// Pages as a hostile server might send them.
 const struct Hostile {
     const char* what;
     std::string html;
+    /// Whose style, not its markup, is too costly.
+    bool styled = false;
 } HOSTILE[] = {
     {"deep", repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)},
     {"unclosed", repeated("<b><i>", 100000) + "unclosed"},
@@ -48,10 +57,18 @@ const struct Hostile {
     {"attributes", cat("<div", repeated(" a=1", 20000), ">attributes</div>")},
     {"words", cat("<p>", repeated("word ", 100000))},
     {"long", repeated("<div>long</div>", 100000)},
+    {"descendants", costlyStyle(30), true},
+    {"siblings", cat("<style>p ~ div ~ div ~ div ~ div ~ div {}</style>", repeated("<div></div>", 60)), true},
+    {"declarations", cat("<style>div {", repeated(" color: red;", 1000), "}</style>", repeated("<div></div>", 500)),
+     true},
+    {"copies", cat("<style>", repeated("a, ", 3000), "a {", repeated(" color: red;", 3000), "}</style>"), true},
+    {"media", cat("<style>", repeated("@media screen { ", 3000), "p { color: red }</style>"), true},
+    {"strays", cat("<style>", repeated("}", 30000), "{ color: red }</style>"), true},
 };
 
 TEST(HtmlBudget, AHostilePageIsCutToTheBudget) {
-    for (const auto& [what, html] : HOSTILE) {
+    for (const auto& [what, html, styled] : HOSTILE) {
+        if (styled) continue;
         SCOPED_TRACE(what);
         const BoundedHtml bounded = withinBudget(html);
         EXPECT_TRUE(bounded.cut);
@@ -93,6 +110,52 @@ TEST(HtmlBudget, AnHonestPageIsWrittenAsItIsRead) {
     EXPECT_EQ(
         withinBudget(page).html,
         "<!DOCTYPE html><html lang=\"en\"><head><title>a&lt;b</title></head><body>신들의 \uFFFD전쟁</body></html>");
+}
+
+TEST(PageStyles, AHostileStyleIsLeftOutToTheBudget) {
+    for (const auto& [what, html, styled] : HOSTILE) {
+        if (!styled) continue;
+        SCOPED_TRACE(what);
+        const BoundedHtml bounded = withinBudget(html);
+        EXPECT_FALSE(bounded.cut);
+        const PageStyles::Styled kept = PageStyles(bounded).with({});
+        EXPECT_THAT(kept.html, HasSubstr(TOO_LARGE));
+        EXPECT_LE(kept.checks, StyleBudget{}.checks);
+        // Only the style is left out.
+        const std::size_t body = bounded.html.find("<body>") + 6;
+        EXPECT_EQ(kept.html.substr(body), cat(cutNotice(), bounded.html.substr(body)));
+    }
+    // Of a list, only the costly selector goes; the sheets together are cut after a last whole rule.
+    const std::string costly = cat("p", repeated(" div", 9));
+    const PageStyles::Styled kept = PageStyles(withinBudget(costlyStyle(30)))
+                                        .with({{"a.css", cat(costly, ", b { color: red }")},
+                                               {"b.css", cat(repeated("b { color: blue } ", 4000), "q { x: y }")}});
+    const std::string_view a = kept.sheets.at("a.css"), b = kept.sheets.at("b.css");
+    EXPECT_EQ(a.find(costly), std::string_view::npos);
+    EXPECT_TRUE(a.ends_with(", b { color: red }"));
+    EXPECT_TRUE(b.ends_with("b { color: blue }"));
+    EXPECT_GT(b.size(), 65000);
+    EXPECT_LE(a.size() + b.size(), StyleBudget{}.bytes);
+}
+
+TEST(PageStyles, AnHonestStyleIsKeptAsLitehtmlReadsIt) {
+    const std::string sheets[] = {
+        "body { margin: 0 } h1, h2 > a:hover, ul li + li ~ li { color: #f2c14e }",
+        "@media (max-width: 600px) { div.card[data-x=\"a, b\"] img { float: left } } @import url(x.css) screen;",
+        "p{a:b}} stray { c: d } #top .frieze:first-child::after { content: '}' }",
+        "",
+    };
+    for (const std::string& sheet : sheets) {
+        SCOPED_TRACE(sheet);
+        const BoundedHtml bounded = withinBudget(cat("<style>", sheet, "</style><div class=card><p>honest"));
+        const PageStyles styles(bounded);
+        const PageStyles::Styled kept = styles.with({{"x.css", sheet}});
+        EXPECT_EQ(kept.html, bounded.html);
+        EXPECT_EQ(kept.sheets.at("x.css"), sheet);
+    }
+    // litehtml drops comments, and joins what is around them.
+    EXPECT_EQ(PageStyles(withinBudget("<p>x")).with({{"x.css", "a/**/b /* c {} */ { x: y } /*"}}).sheets.at("x.css"),
+              "ab  { x: y } ");
 }
 
 class WebPages : public ShellTest {
@@ -178,7 +241,7 @@ TEST_F(WebPages, LinksLeadOnAndTheHistoryLeadsBack) {
 }
 
 TEST_F(WebPages, AHostilePageIsShownCutWithANotice) {
-    for (const auto& [what, html] : HOSTILE) {
+    for (const auto& [what, html, styled] : HOSTILE) {
         SCOPED_TRACE(what);
         open(html);
         EXPECT_THAT(visibleText(), HasSubstr(TOO_LARGE));
@@ -186,6 +249,39 @@ TEST_F(WebPages, AHostilePageIsShownCutWithANotice) {
     }
     open(cat("<p>", repeated("<b>welcome</b> ", 500), "</p>"));
     EXPECT_THAT(visibleText(), Not(HasSubstr(TOO_LARGE)));
+}
+
+TEST_F(WebPages, ALinkedStyleSheetIsBoundedLikeThePagesOwn) {
+    server.answer("/dir/costly.css", {cat("a { display: block; height: 100px; background: #00ff00 } p",
+                                          repeated(" div", 9), ", a { color: red }")});
+    std::string links;
+    for (int i = 0; i < 20; ++i) links += cat("<link rel=stylesheet href=sheet", i, ".css>");
+    open(cat("<link rel=stylesheet href=costly.css>", links, repeated("<div>", 28), "<a>kept</a>",
+             repeated("</div>", 28)));
+    EXPECT_THAT(visibleText(), HasSubstr(TOO_LARGE));
+    EXPECT_EQ(colorAt(600, 80), 0x00FF00);
+    // The page itself, and no more sheets than a page may link.
+    EXPECT_EQ(server.asked().size(), 1 + StyleBudget{}.sheets);
+}
+
+TEST_F(WebPages, APageKeepsABoundedNumberOfPictures) {
+    std::string pictures;
+    for (int i = 0; i < 100; ++i) pictures += cat("<img src=p", i, ".png>");
+    open(pictures);
+    EXPECT_EQ(server.asked().size(), 1 + 64);
+
+    // Each as large as a picture may be: the fifth would take the page past what its pictures may hold.
+    BitmapData red(2048, 2048);
+    red.draw(Box(2048, 2048, {.fill = Color::rgb(0xFF0000)}));
+    const std::string png = red.encode(ImageFormat::png);
+    pictures.clear();
+    for (int i = 0; i < 5; ++i) {
+        server.answer(cat("/dir/big", i, ".png"), {png});
+        pictures += cat("<img src=big", i, ".png width=100 height=100>");
+    }
+    open(pictures);
+    EXPECT_EQ(colorAt(350, 50), 0xFF0000);
+    EXPECT_NE(colorAt(450, 50), 0xFF0000);
 }
 
 TEST_F(WebPages, OnlyTheListMarkersInViewAreDrawn) {

@@ -1,6 +1,7 @@
 #include "platform/text/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace gorvane {
 namespace {
 
 constexpr double CARET_WIDTH = 2;
+/// In pixels of the device: a caret touching the composing syllable's last stroke reads as part of it (가| as 개).
+constexpr double CARET_GAP = 2;
 constexpr double PROMPT_ALPHA = 0.55;
 
 bool continuesCharacter(char byte) {
@@ -86,7 +89,7 @@ Rect InputField::caretOnStage() const {
 }
 
 void InputField::collectContent(Scene& scene, const Placement& placement) const {
-    const View now = view();
+    const View now = view(CARET_GAP / std::hypot(placement.matrix.a, placement.matrix.b));
     Placement inside = placement;
     inside.clip = placement.clip.intersected(placement.matrix.apply(bounds()));
     if (focused_) {
@@ -98,7 +101,7 @@ void InputField::collectContent(Scene& scene, const Placement& placement) const 
     addToScene(scene, now.drawing, inside, partKey());
 }
 
-InputField::View InputField::view() const {
+InputField::View InputField::view(double gap) const {
     const auto as_shown = [this](const std::string& text) { return password && !prompting_ ? dotsFor(text) : text; };
     RichText text{as_shown(source().substr(0, caret_))};
     const std::size_t composition_begin = text.text.size();
@@ -112,7 +115,8 @@ InputField::View InputField::view() const {
     const bool lines = style().wrap;
     View now{TextDrawing::make(text, style(), lines ? Point{box.w - CARET_WIDTH, 0} : Point{0, box.h})};
     if (!lines) now.offset.x = box.w * shareOf(style().align);
-    const Rect caret = now.drawing->caretAt(focused_ ? caret_byte : 0);
+    Rect caret = now.drawing->caretAt(focused_ ? caret_byte : 0);
+    if (!composition_.empty()) caret.x += gap;
     const double last_x = std::max(0.0, box.w - CARET_WIDTH);
     if (lines) {
         // Wrapped text never scrolls sideways: a caret after the blank that ends a line stays at the edge.

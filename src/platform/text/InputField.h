@@ -37,6 +37,7 @@ public:
     void insert(std::string_view text);
     /// The input method's unfinished text, shown underlined at the caret.
     void compose(std::string_view text);
+    bool composing() const { return !composition_.empty(); }
     void press(Key key);
     Rect caretOnStage() const;
 
@@ -50,7 +51,8 @@ private:
         Rect caret;
     };
 
-    View view() const;
+    /// `gap` parts the caret from a composition.
+    View view(double gap = 0) const;
     void placeCaret(Point local);
     std::size_t stepFromCaret(int direction) const;
     void replace(std::size_t begin, std::size_t end, const std::string& with);

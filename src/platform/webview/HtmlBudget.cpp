@@ -386,6 +386,10 @@ std::string_view startOf(std::string_view text, std::size_t bytes) {
 
 }  // namespace
 
+std::string_view cutNotice() {
+    return NOTICE;
+}
+
 BoundedHtml withinBudget(std::string_view html, const HtmlBudget& budget) {
     const std::string_view start = startOf(html, budget.bytes);
     const std::string text = validUtf8(start);

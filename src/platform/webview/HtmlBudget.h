@@ -29,4 +29,7 @@ struct BoundedHtml {
 /// U+FFFD.
 BoundedHtml withinBudget(std::string_view html, const HtmlBudget& budget = {});
 
+/// The notice that begins the body of a page that is not shown in full.
+std::string_view cutNotice();
+
 }  // namespace gorvane

@@ -14,6 +14,11 @@
 namespace gorvane {
 namespace {
 
+/// A page's pictures are held as long as the page, outside the bounded cache of resource pictures: past these, the
+/// rest are not fetched, or not kept. Far more than a notice or event page shows.
+constexpr std::size_t MOST_PICTURES = 64;
+constexpr double MOST_PICTURE_BYTES = 64.0 * 1024 * 1024;
+
 litehtml::element::ptr findNamed(const litehtml::element::ptr& element, const std::string& name) {
     if (name == element->get_attr("id", "") || name == element->get_attr("name", "")) return element;
     for (std::size_t i = 0; i < element->get_children_count(); ++i) {
@@ -25,7 +30,7 @@ litehtml::element::ptr findNamed(const litehtml::element::ptr& element, const st
 }  // namespace
 
 WebPage::WebPage(std::string url, std::string_view html, const Rect& view, Callback<> changed)
-    : url_(std::move(url)), html_(withinBudget(html).html), view_(view), changed_(std::move(changed)) {
+    : url_(std::move(url)), styles_(withinBudget(html)), view_(view), changed_(std::move(changed)) {
     context_.load_master_stylesheet(DEFAULT_STYLE);
     parse();
 }
@@ -33,7 +38,8 @@ WebPage::WebPage(std::string url, std::string_view html, const Rect& view, Callb
 void WebPage::parse() {
     base_url_ = url_;
     imported_.clear();
-    document_ = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
+    styled_ = styles_.with(style_sheets_);
+    document_ = litehtml::document::createFromUTF8(styled_.html.c_str(), this, &context_);
     layOut();
 }
 
@@ -81,9 +87,13 @@ DrawingPtr WebPage::pictureAt(const char* src, const char* base_url) const {
 
 void WebPage::load_image(const char* src, const char* base_url, bool) {
     const std::string url = locate(src, base_url);
-    if (!pictures_.try_emplace(url).second) return;
+    if (pictures_.size() >= MOST_PICTURES || !pictures_.try_emplace(url).second) return;
     fetch(url, [this, url](const std::string& bytes) {
         PictureDecoder::decode(bytes, {this, [this, url](const DrawingPtr& picture) {
+                                           if (!picture) return;
+                                           const double size = 4 * picture->bounds().w * picture->bounds().h;
+                                           if (picture_bytes_ + size > MOST_PICTURE_BYTES) return;
+                                           picture_bytes_ += size;
                                            pictures_[url] = picture;
                                            layOut();
                                            changed_();
@@ -93,11 +103,11 @@ void WebPage::load_image(const char* src, const char* base_url, bool) {
 
 void WebPage::import_css(std::string& text, const std::string& link, std::string& base_url) {
     const std::string url = locate(link.c_str(), base_url.c_str());
-    const auto [sheet, is_new] = style_sheets_.try_emplace(url);
     // Each sheet counts once in a parse, which also ends sheets that import each other.
-    if (imported_.insert(url).second) text = sheet->second;
+    if (imported_.insert(url).second) text = styled_.sheets[url];
     base_url = url;
-    if (!is_new) return;
+    if (asked_sheets_.contains(url) || std::ssize(asked_sheets_) >= styles_.budget().sheets) return;
+    asked_sheets_.insert(url);
     fetch(url, [this, url](const std::string& css) {
         style_sheets_[url] = validUtf8(css);
         parse();

@@ -8,6 +8,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/webview/HtmlPainter.h"
+#include "platform/webview/StyleBudget.h"
 
 namespace gorvane {
 
@@ -51,12 +52,18 @@ private:
 
     std::string url_;
     std::string base_url_;
-    std::string html_;
+    PageStyles styles_;
+    /// The page and its sheets as the last parse had them.
+    PageStyles::Styled styled_;
     Rect view_;
     Callback<> changed_;
     /// By address; empty for what has been asked for and is not there.
     std::map<std::string, DrawingPtr> pictures_;
+    /// What the pictures kept take, decoded.
+    double picture_bytes_ = 0;
+    /// Those that have arrived, by address.
     std::map<std::string, std::string> style_sheets_;
+    std::set<std::string> asked_sheets_;
     std::set<std::string> imported_;
     litehtml::context context_;
     Document document_;

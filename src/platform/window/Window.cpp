@@ -19,6 +19,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
+#include "platform/window/InputMethod.h"
 
 namespace gorvane {
 namespace {
@@ -48,8 +49,13 @@ SDL_Window* openWindow() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    bool started = false;
+    {
+        const InputMethod::KeepSdlOut own_client;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
     SDL_Rect screen;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayUsableBounds(0, &screen) != 0) {
+    if (!started || SDL_GetDisplayUsableBounds(0, &screen) != 0) {
         throw std::runtime_error("There is no display to open a window on.");
     }
 
@@ -65,6 +71,11 @@ SDL_Window* openWindow() {
 
 void edit(const std::function<void(InputField&)>& change) {
     if (InputField* field = Stage::focus()) Loop::runEvent([&] { change(*field); });
+}
+
+/// Of the window system's own events, only keys are wanted, for the input method.
+int keepKeysOnly(void* /*unused*/, SDL_Event* event) {
+    return event->type != SDL_SYSWMEVENT || InputMethod::isKey(*event->syswm.msg) ? 1 : 0;
 }
 
 void fire(const Signal<>& signal) {
@@ -91,12 +102,53 @@ struct Window::State {
             case SDL_MOUSEBUTTONUP: return left ? Stage::release(onStage(event.button.x, event.button.y)) : void();
             case SDL_MOUSEMOTION: return Stage::move(onStage(event.motion.x, event.motion.y));
             case SDL_KEYDOWN:
-            case SDL_KEYUP: return handleKey(event.key);
-            case SDL_TEXTINPUT: return edit([&](InputField& field) { field.insert(event.text.text); });
+            case SDL_KEYUP: return ime_took_key ? void() : handleKey(event.key);
+            case SDL_TEXTINPUT:
+                return ime_took_key ? void() : edit([&](InputField& field) { field.insert(event.text.text); });
             case SDL_TEXTEDITING: return edit([&](InputField& field) { field.compose(event.edit.text); });
             case SDL_WINDOWEVENT: return handleWindow(event.window.event);
-            default: return;
+            case SDL_SYSWMEVENT: return handleWindowSystem(*event.syswm.msg);
+            default: return event.type == ime_event && ime ? apply(ime->take()) : void();
         }
+    }
+
+    /// A key goes to the input method first, while a field has the focus; SDL's events for it follow this one.
+    void handleWindowSystem(const SDL_SysWMmsg& message) {
+        ime_took_key = false;
+        if (!ime || !InputMethod::isKey(message)) return;
+        followInputMethod();
+        if (Stage::focus() == nullptr) return;
+        InputMethod::Answer answer = ime->filterKey(message);
+        ime_took_key = answer.taken;
+        apply(answer.actions);
+    }
+
+    /// What the input method commits, composes and hands back acts on the field as if typed, in the order given.
+    static void apply(const std::vector<InputMethod::Action>& actions) {
+        for (const InputMethod::Action& action : actions) {
+            switch (action.kind) {
+                case InputMethod::Action::Kind::commit:
+                    edit([&](InputField& field) { field.insert(action.text); });
+                    break;
+                case InputMethod::Action::Kind::compose:
+                    edit([&](InputField& field) { field.compose(action.text); });
+                    break;
+                case InputMethod::Action::Kind::key:
+                    handleKey(action.keyEvent());
+                    if (const std::string text = action.typedText(); !text.empty()) {
+                        edit([&](InputField& field) { field.insert(text); });
+                    }
+                    break;
+            }
+        }
+    }
+
+    /// The input method has the focus while a field has it. A composition that the field no longer shows, because
+    /// the field committed it on losing the focus or its text was replaced, is dropped by the input method too.
+    void followInputMethod() const {
+        const InputField* field = Stage::focus();
+        if (ime->composing() && (field == nullptr || !field->composing())) ime->reset();
+        ime->focus(field != nullptr && active);
     }
 
     static void handleKey(const SDL_KeyboardEvent& event) {
@@ -161,13 +213,14 @@ struct Window::State {
 
     /// The input method is on only while a field has the focus, and shows its candidates at the caret.
     void followFocus() const {
+        if (ime) followInputMethod();
         const InputField* field = Stage::focus();
         const bool typing = SDL_IsTextInputActive() == SDL_TRUE;
         if (field == nullptr) return typing ? SDL_StopTextInput() : void();
         if (!typing) SDL_StartTextInput();
         const Rect caret = stage_to_window.apply(field->caretOnStage());
         const SDL_Rect area{toInt(caret.x), toInt(caret.y), toInt(caret.w), toInt(caret.h)};
-        SDL_SetTextInputRect(&area);
+        return ime ? ime->setCaret(area) : SDL_SetTextInputRect(&area);
     }
 
     SDL_Window* window = openWindow();
@@ -178,10 +231,18 @@ struct Window::State {
     Matrix stage_to_window;
     bool exposed = true;
     bool active = true;
+    std::uint32_t ime_event = SDL_RegisterEvents(1);
+    std::unique_ptr<InputMethod> ime = InputMethod::connect(window, ime_event);
+    /// The input method took the key whose SDL events come next.
+    bool ime_took_key = false;
 };
 
 Window::Window() : state_(std::make_unique<State>()) {
     Application::has_window_ = true;
+    if (state_->ime) {
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        SDL_SetEventFilter(keepKeysOnly, nullptr);
+    }
     Loop::setWaker([] {
         SDL_Event wake{.type = SDL_USEREVENT};
         SDL_PushEvent(&wake);
@@ -189,6 +250,7 @@ Window::Window() : state_(std::make_unique<State>()) {
 }
 
 Window::~Window() {
+    state_->ime.reset();
     Loop::setWaker({});
     Application::has_window_ = false;
     SDL_DestroyWindow(state_->window);
