@@ -42,10 +42,21 @@ double residentMb() {
     return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+namespace {
+
+std::vector<std::string> missed;
+
+}  // namespace
+
 void report(const std::string& what, double value, const std::string& unit, double limit, int digits) {
     std::cout << cat("| ", what, " | ", toFixed(value, digits), unit.empty() ? "" : " ", unit, " | ", limit,
                      value > limit ? " (missed)" : "", " |")
               << std::endl;
+    if (value > limit) missed.push_back(what);
+}
+
+const std::vector<std::string>& missedLimits() {
+    return missed;
 }
 
 }  // namespace gorvane

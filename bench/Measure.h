@@ -20,6 +20,8 @@ double residentMb();
 
 /// Prints a row of the table.
 void report(const std::string& what, double value, const std::string& unit, double limit, int digits = 1);
+/// What the rows reported so far measured above their limits.
+const std::vector<std::string>& missedLimits();
 
 /// The platform alone, on a scene of 7 panels, 60 figures and 60 texts.
 void measureScene();

@@ -1,4 +1,5 @@
 // Prints what drawing costs, as a Markdown table. A "copy" is the time of copying one frame, measured in the same run.
+// Fails when a figure is above its limit.
 
 #include <iostream>
 #include <string_view>
@@ -14,7 +15,8 @@ int main() try {
     measureGame();
     measureScene();
     for (const std::string& fault : Loop::faults()) std::cerr << fault << '\n';
-    return Loop::faults().empty() ? 0 : 1;
+    for (const std::string& what : missedLimits()) std::cerr << "Above its limit: " << what << '\n';
+    return Loop::faults().empty() && missedLimits().empty() ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -101,9 +101,16 @@ TEST(Loop, RunsTimersAndFramesInOrderAndSurvivesFaults) {
     Loop::afterFrames(2, [] { throw std::runtime_error("broken"); });
     Loop::afterFrames(3, [&] { order += "3"; });
     Loop::afterFrames(1, [&] { order += "cancelled"; }).cancel();
+    // Anything may be thrown, and each ends its own event only.
+    Loop::afterMs(200, [] { throw 7; });
+    Loop::afterMs(300, [] { throw std::string("a text"); });
+    Loop::post([&] { order += "p"; });
+    Loop::post([] { throw "posted"; });
     Loop::advanceTo(1000);
-    EXPECT_EQ(order, "2t3");
-    EXPECT_EQ(Loop::faults(), std::vector<std::string>{"broken"});
+    EXPECT_EQ(order, "2t3p");
+    EXPECT_EQ(Loop::faults(),
+              (std::vector<std::string>{"broken", "an exception that is not a std::exception", "a text", "posted"}));
+    Loop::advanceTo(1100);  // the frame after the posted events
     EXPECT_FALSE(Loop::nextDeadline()) << "an idle loop must sleep";
 }
 

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/CompositeDrawing.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
 #include "platform/text/RichText.h"
@@ -120,6 +122,25 @@ TEST(Clip, MistakesNameTheClip) {
     EXPECT_EQ(errorOf([] { ClipLibrary::make("Typo"); }), "In the clip Typo: <rect> has no attribute fil");
     EXPECT_TRUE(errorOf([] { stageClip("").child("btn_ok"); }).starts_with("The clip Test has no part \"btn_ok\""));
     EXPECT_EQ(ClipLibrary::make("game.display.effect.Nothing"), nullptr);
+
+    const auto loadError = [&](std::string_view markup) { return errorOf([&] { ClipLibrary::loadText(markup); }); };
+    EXPECT_EQ(loadError("<library><clip name='Fresh'/><clip name='Typo'/></library>"),
+              "There are two clips named Typo");
+    EXPECT_EQ(loadError("<library><clip name='Pair'/><clip name='Pair'/></library>"), "There are two clips named Pair");
+    EXPECT_FALSE(ClipLibrary::has("Fresh") || ClipLibrary::has("Pair")) << "a library in error adds nothing";
+}
+
+TEST(Clip, AShelfOfItsOwnKeepsItsClipsApart) {
+    ClipLibrary::loadText("<library><clip name='Sign' w='10' h='10'/></library>");
+    {
+        static ClipLibrary::Shelf& theirs = ClipLibrary::newShelf();
+        const ClipLibrary::Within within(theirs);
+        EXPECT_FALSE(ClipLibrary::has("Sign"));
+        ClipLibrary::loadText("<library><clip name='Sign' w='30' h='30'/><clip name='Theirs'/></library>");
+        EXPECT_EQ(Clip("Sign").width(), 30);
+    }
+    EXPECT_EQ(Clip("Sign").width(), 10);
+    EXPECT_FALSE(ClipLibrary::has("Theirs"));
 }
 
 TEST(Touch, BubblesAndRespectsCoversMasksAndDisabledButtons) {
@@ -210,7 +231,8 @@ TEST(Renderer, RedrawingOnlyTheDamageGivesTheSamePictureAsDrawingAll) {
     EXPECT_TRUE(renderer.render(Stage::root()).empty());
 }
 
-TEST(Renderer, ALargeRasterPaintedInBandsOnSeveralThreadsMatchesOnePaintedWhole) {
+/// A full-screen art of gradients and paths, as the stage shows it at a scale of 1.3.
+SceneItem largeArt() {
     stageClip(R"(<art>
         <rect w="720" h="1280" fill="#203040 #c8622d@0.4 #e8b774"/>
         <circle x="360" y="500" r="330" fill="radial #f2c14e/0.85 #f2c14e/0.3@0.5 #f2c14e/0"/>
@@ -219,22 +241,60 @@ TEST(Renderer, ALargeRasterPaintedInBandsOnSeveralThreadsMatchesOnePaintedWhole)
       </art>)");
     Scene scene;
     Stage::root().collect(scene, {.matrix = Matrix::scaling(1.3)});
-    ASSERT_EQ(scene.size(), 1u);
-    const Drawing& art = *scene[0].drawing;
-    const Rect area = scene[0].matrix.apply(art.bounds()).roundedOut();
+    EXPECT_EQ(scene.size(), 1u);
+    return scene.at(0);
+}
 
-    const auto banded = Canvas::rasterise(art, scene[0].matrix.withoutTranslation(), area);
-    Canvas whole(banded->width, banded->height);
-    whole.transform(Matrix::translation(-area.x, -area.y) * scene[0].matrix.withoutTranslation());
-    art.paint(whole);
-    // Gradients may round one level apart where a band begins; a band's pixels out of place are far more.
-    const auto near = [](std::uint32_t a, std::uint32_t b) {
+/// Gradients may round one level apart where a band begins; a band's pixels out of place are far more.
+bool nearlyEqual(const Canvas& a, const Canvas& b) {
+    return std::ranges::equal(a.pixels(), b.pixels(), [](std::uint32_t one, std::uint32_t other) {
         for (int shift = 0; shift < 32; shift += 8) {
-            if (std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)) > 1) return false;
+            if (std::abs(static_cast<int>(one >> shift & 255) - static_cast<int>(other >> shift & 255)) > 1)
+                return false;
         }
         return true;
-    };
-    EXPECT_TRUE(std::ranges::equal(banded->pixels(), whole.pixels(), near));
+    });
+}
+
+/// Paints nothing, and counts the pixels that it is asked to paint.
+class CountingDrawing : public Drawing {
+public:
+    explicit CountingDrawing(const Rect& bounds) { bounds_ = bounds; }
+    void paint(Canvas& canvas) const override {
+        const Rect asked = canvas.matrix().apply(bounds_).roundedOut().intersected(canvas.clipArea());
+        if (!asked.empty()) pixels += toInt(asked.w * asked.h);
+    }
+    bool paintsOnAnyThread() const override { return true; }
+
+    mutable std::atomic<int> pixels = 0;
+};
+
+TEST(Renderer, ALargeRasterPaintedInBandsOnSeveralThreadsMatchesOnePaintedWhole) {
+    const SceneItem art = largeArt();
+    const Rect area = art.matrix.apply(art.drawing->bounds()).roundedOut();
+    const auto banded = Canvas::rasterise(*art.drawing, art.matrix.withoutTranslation(), area);
+    Canvas whole(banded->width, banded->height);
+    whole.transform(Matrix::translation(-area.x, -area.y) * art.matrix.withoutTranslation());
+    art.drawing->paint(whole);
+    EXPECT_TRUE(nearlyEqual(*banded, whole));
+}
+
+TEST(Renderer, AFilteredArtInBandsIsRasterisedOnceAndMatchesThePlainOneFiltered) {
+    const SceneItem art = largeArt();
+    const auto counting = std::make_shared<CountingDrawing>(art.matrix.apply(art.drawing->bounds()));
+    SceneItem counted;
+    counted.drawing = counting;
+    const ColorMatrix sepia{0.39, 0.35, 0.19, 0, 0, 0.35, 0.31, 0.17, 0, 0, 0.27, 0.24, 0.13, 0, 0, 0, 0, 0, 1, 0};
+    const CompositeDrawing filtered({art, counted}, sepia);
+    const Rect area = filtered.bounds().roundedOut();
+    const auto banded = Canvas::rasterise(filtered, {}, area);
+    EXPECT_EQ(counting->pixels, toInt(area.w * area.h)) << "each band rasterises its own rows and no more";
+
+    Canvas plain(banded->width, banded->height);
+    plain.transform(Matrix::translation(-area.x, -area.y) * art.matrix);
+    art.drawing->paint(plain);
+    plain.filter(sepia);
+    EXPECT_TRUE(nearlyEqual(*banded, plain));
 }
 
 TEST(Bitmap, FiltersEncodesAndRefusesBrokenPictures) {

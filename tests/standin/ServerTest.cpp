@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "Visitor.h"
+#include "platform/display/ClipLibrary.h"
 
 namespace standin {
 namespace {
@@ -74,6 +75,16 @@ TEST(StandinServer, ServesTheAddressesItHandsOut) {
     }
     const std::string host = "127.0.0.1:" + visitor.server.url().substr(17, visitor.server.url().size() - 18);
     EXPECT_NE(visitor.http.Get("/server_list.xml")->body.find("<url>" + host + "</url>"), std::string::npos);
+}
+
+TEST(StandinServer, PaintsItsPicturesFromClipsOfItsOwn) {
+    Visitor visitor;
+    for (int time = 0; time < 2; ++time) {
+        const auto picture = visitor.http.Get("/resource/equip_icon/0.png");
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->body.starts_with("\x89PNG")) << "time " << time;
+    }
+    EXPECT_TRUE(gorvane::ClipLibrary::names().empty()) << "a client in the same process keeps its clips to itself";
 }
 
 }  // namespace

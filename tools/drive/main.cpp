@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "platform/base/CommandLine.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Trace.h"
 #include "platform/loop/Loop.h"
 
 namespace gorvane {
@@ -69,8 +70,8 @@ bool play(Driver& driver, std::istream& script) {
         const std::size_t blank = std::min(line.find(' '), line.size());
         try {
             std::cout << run(driver, line.substr(0, blank), line.substr(std::min(blank + 1, line.size()))) << std::endl;
-        } catch (const std::exception& error) {
-            std::cout << "error: " << error.what() << std::endl;
+        } catch (...) {
+            std::cout << "error: " << whatWasThrown() << std::endl;
             succeeded = false;
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/base/Trace.h"
 
 #include <cstdio>
+#include <exception>
 #include <utility>
 
 namespace gorvane {
@@ -17,6 +18,20 @@ void trace(std::string_view line) {
 
 void redirectTrace(std::function<void(std::string_view)> sink) {
     redirection = std::move(sink);
+}
+
+std::string whatWasThrown() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (const std::string& text) {
+        return text;
+    } catch (const char* text) {
+        return text;
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
 }
 
 }  // namespace gorvane

@@ -12,9 +12,30 @@ namespace gorvane {
 
 /// The clips and the theme of every loaded library. A name may carry a package in front, which plays no part:
 /// "game.display.effect.Death" is "Death".
+///
+/// These are the client's. Another painter in the same process, such as the stand-in server on its threads, keeps
+/// clips of its own on a `Shelf` and works `Within` it.
 class ClipLibrary {
 public:
-    /// Adds a library file's content; false when it cannot be read.
+    struct Shelf;
+
+    /// A new and empty set of clips, theme and translator. Never destroyed, as every clip refers to its blueprint.
+    static Shelf& newShelf();
+
+    /// While it lives, all that the calling thread loads, makes and looks up is on that shelf.
+    class Within {
+    public:
+        explicit Within(Shelf& shelf);
+        Within(const Within&) = delete;
+        Within& operator=(const Within&) = delete;
+        ~Within();
+
+    private:
+        Shelf* outer_;
+    };
+
+    /// Adds a library file's content; false when it cannot be read. Throws, adding nothing, when it names a clip that
+    /// is loaded already.
     static bool load(const std::string& path);
     static bool loadText(std::string_view markup);
 

@@ -94,8 +94,8 @@ void guarded(const std::function<void()>& work) {
     ++s.event_depth;
     try {
         work();
-    } catch (const std::exception& error) {
-        Loop::fault(error.what());
+    } catch (...) {
+        Loop::fault(whatWasThrown());
     }
     if (--s.event_depth > 0) return;
     while (!s.kept.empty()) std::exchange(s.kept, {});

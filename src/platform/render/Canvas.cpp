@@ -3,22 +3,142 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <future>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include <pthread.h>
+
 namespace gorvane {
 namespace {
 
-/// Below this many pixels a band, starting a thread costs more than it saves.
+/// Below this many pixels a band, handing it to another thread costs more than it saves.
 constexpr int PIXELS_A_BAND = 50'000;
 constexpr int MOST_THREADS = 4;
 constexpr int MOST_BANDS = 8;
 
 /// Set on the threads that paint, so that what they rasterise in turn is painted by the same thread.
 thread_local bool spreading = false;
+
+class Helpers;
+Helpers& helpers();
+
+/// Threads that paint beside the one that asks them, started at the first need and joined as the program ends. A fork
+/// copies only the thread that calls it, so they end before one and start again when they are next needed.
+class Helpers {
+public:
+    explicit Helpers(int count) : count_(count) {
+        pthread_atfork([] { helpers().rest(); }, [] { helpers().taken_.unlock(); }, [] { helpers().taken_.unlock(); });
+    }
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+
+    ~Helpers() {
+        const std::lock_guard taken(taken_);
+        stop();
+    }
+
+    /// Runs `shared` on up to `count` helpers and, after `own`, on this thread, and returns when all have finished.
+    /// `shared` takes its part of a common pile, so the helpers that have not begun when this thread's part is done
+    /// are not needed. While another thread has them, this one works alone.
+    void run(int count, const std::function<void()>& shared, const std::function<void()>& own) {
+        std::unique_lock<std::mutex> taken;
+        if (count > 0) taken = std::unique_lock(taken_, std::try_to_lock);
+        if (!taken) {
+            own();
+            return shared();
+        }
+        while (std::ssize(threads_) < count_) threads_.emplace_back([this] { serve(); });
+        {
+            const std::lock_guard lock(mutex_);
+            work_ = &shared;
+            wanted_ = std::min(count, static_cast<int>(threads_.size()));
+        }
+        wake_.notify_all();
+        std::exception_ptr failure;
+        try {
+            own();
+            shared();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::unique_lock lock(mutex_);
+        wanted_ = 0;
+        done_.wait(lock, [&] { return busy_ == 0; });
+        work_ = nullptr;
+        if (!failure) failure = std::exchange(failure_, nullptr);
+        failure_ = nullptr;
+        if (failure) std::rethrow_exception(failure);
+    }
+
+private:
+    /// Takes the helpers from whoever may ask for them next, and ends their threads.
+    void rest() {
+        taken_.lock();
+        stop();
+    }
+
+    /// With the helpers taken.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+        threads_.clear();
+        stopping_ = false;
+    }
+
+    void serve() {
+        spreading = true;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [&] { return stopping_ || wanted_ > 0; });
+            if (stopping_) return;
+            --wanted_;
+            ++busy_;
+            const std::function<void()>& work = *work_;
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            if (failure) failure_ = failure;
+            if (--busy_ == 0) done_.notify_all();
+        }
+    }
+
+    int count_;
+    std::vector<std::thread> threads_;
+    /// Held by the thread whose work the helpers share, and over a fork.
+    std::mutex taken_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const std::function<void()>* work_ = nullptr;
+    int wanted_ = 0;
+    int busy_ = 0;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+};
+
+int mostThreads() {
+    return std::min(MOST_THREADS, std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+}
+
+Helpers& helpers() {
+    static Helpers helpers(mostThreads() - 1);
+    return helpers;
+}
 
 /// Rows of one raster, painted by whichever thread takes them.
 struct Band {
@@ -91,8 +211,7 @@ std::unique_ptr<Canvas> Canvas::rasterise(const Drawing& drawing, const Matrix& 
 }
 
 void Canvas::rasterise(std::span<RasterJob> jobs) {
-    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    const int threads = spreading ? 1 : std::min(cores, MOST_THREADS);
+    const int threads = spreading ? 1 : mostThreads();
     std::vector<Band> anywhere;
     std::vector<Band> here;
     for (RasterJob& job : jobs) {
@@ -112,20 +231,17 @@ void Canvas::rasterise(std::span<RasterJob> jobs) {
         return static_cast<std::int64_t>(band.job->canvas->width) * (band.bottom - band.top);
     });
     std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
+    const std::function<void()> work = [&] {
         struct Spreading {
             bool was = std::exchange(spreading, true);
             ~Spreading() { spreading = was; }
         } const mark;
         for (std::size_t i; (i = next++) < anywhere.size();) paintBand(anywhere[i]);
     };
-    const int wanted = std::min<int>(threads, static_cast<int>(anywhere.size())) - 1;
-    std::vector<std::future<void>> helpers;
-    helpers.reserve(std::max(0, wanted));
-    for (int i = 0; i < wanted; ++i) helpers.push_back(std::async(std::launch::async, work));
-    for (const Band& band : here) paintBand(band);
-    work();
-    for (std::future<void>& helper : helpers) helper.get();
+    const std::function<void()> only_here = [&] {
+        for (const Band& band : here) paintBand(band);
+    };
+    helpers().run(std::min<int>(threads, static_cast<int>(anywhere.size())) - 1, work, only_here);
     for (RasterJob& job : jobs) cairo_surface_mark_dirty(job.canvas->surface);
 }
 
@@ -143,6 +259,18 @@ Matrix Canvas::matrix() const {
 void Canvas::clip(const Rect& rect) const {
     cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
     cairo_clip(cr);
+}
+
+Rect Canvas::clipArea() const {
+    const SavedState saved(*this);
+    cairo_identity_matrix(cr);
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    return Rect{left, top, right - left, bottom - top}.roundedOut().intersected(whole);
 }
 
 void Canvas::setPaint(const Paint& paint, const Rect& over, double alpha) const {
@@ -181,8 +309,7 @@ void Canvas::paint(const SceneItem& item) {
 }
 
 void Canvas::paintFiltered(const Drawing& drawing, const ColorMatrix& filter, double alpha) const {
-    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    const Rect area = matrix().apply(drawing.bounds()).roundedOut().intersected(whole);
+    const Rect area = matrix().apply(drawing.bounds()).roundedOut().intersected(clipArea());
     if (area.empty()) return;
     const auto copy = rasterise(drawing, matrix(), area);
     copy->filter(filter);

@@ -39,12 +39,15 @@ struct Canvas {
     void transform(const Matrix& matrix) const;
     Matrix matrix() const;
     void clip(const Rect& rect) const;
+    /// The whole pixels that the clip leaves.
+    Rect clipArea() const;
     void setPaint(const Paint& paint, const Rect& over, double alpha = 1) const;
 
     /// Paints with vectors, uncached.
     void paint(const Drawing& drawing, double alpha);
     void paint(const SceneItem& item);
-    /// Paints a drawing through a colour matrix, at the resolution of the current transformation.
+    /// Paints a drawing through a colour matrix, at the resolution of the current transformation. Only what the clip
+    /// leaves is rasterised.
     void paintFiltered(const Drawing& drawing, const ColorMatrix& filter, double alpha) const;
 
     void filter(const ColorMatrix& matrix) const;

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -106,7 +105,7 @@ void answerNext() {
 DrawingPtr decodeSafely(std::string_view bytes) {
     try {
         return Picture::decode(bytes);
-    } catch (const std::exception&) {
+    } catch (...) {
         return nullptr;
     }
 }

@@ -38,6 +38,7 @@ std::map<std::string, KeyValueStore::Value> load(const std::string& file) {
 
 bool write(const std::string& file, const std::map<std::string, KeyValueStore::Value>& values) {
     std::vector<std::string> lines;
+    lines.reserve(values.size());
     for (const auto& [key, value] : values) lines.push_back(cat("  ", Json::quote(key), ": ", toJson(value)));
     if (PrivateFiles::write(file, cat("{\n", join(lines, ",\n"), "\n}\n"), PrivateFiles::Durability::flushed)) {
         return true;

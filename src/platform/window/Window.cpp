@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include "platform/base/Strings.h"
+#include "platform/base/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Loop.h"
@@ -98,8 +99,8 @@ struct Window::State {
         int shown = 0;
         try {
             shown = present();
-        } catch (const std::exception& error) {
-            Loop::fault(error.what());
+        } catch (...) {
+            Loop::fault(whatWasThrown());
         }
         followFocus();
         return shown;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/base/Trace.h"
 #include "standin/core/Context.h"
 #include "standin/core/Quests.h"
 #include "standin/core/Text.h"
@@ -61,8 +62,8 @@ Response Game::serve(const Received& request, const std::string& host, const std
         return page == site_.pages.end() ? serveDocument(ctx) : servePage(page->second, ctx, cookies);
     } catch (const Refusal& refused) {
         return refusal(refused.code);
-    } catch (const std::exception& error) {
-        return fail(500, request.page + ": " + error.what());
+    } catch (...) {
+        return fail(500, request.page + ": " + gorvane::whatWasThrown());
     }
 }
 

@@ -48,10 +48,18 @@ std::string recipe(const std::string& type, const std::string& name) {
     return type == "hero_big" ? hero : "";
 }
 
-void loadTemplates() {
-    const auto load = [](const char* file) { return gorvane::ClipLibrary::load(gorvane::applicationPath(file)); };
-    static const bool loaded = load("resource/Main.lib") && load("resource/Standin.lib");
-    if (!loaded) throw std::runtime_error("the picture templates cannot be read");
+/// The pictures are painted from clips of their own, apart from those of a client in the same process.
+gorvane::ClipLibrary::Shelf& templates() {
+    static gorvane::ClipLibrary::Shelf& shelf = []() -> gorvane::ClipLibrary::Shelf& {
+        gorvane::ClipLibrary::Shelf& loaded = gorvane::ClipLibrary::newShelf();
+        const gorvane::ClipLibrary::Within within(loaded);
+        const auto load = [](const char* file) { return gorvane::ClipLibrary::load(gorvane::applicationPath(file)); };
+        if (!load("resource/Main.lib") || !load("resource/Standin.lib")) {
+            throw std::runtime_error("the picture templates cannot be read");
+        }
+        return loaded;
+    }();
+    return shelf;
 }
 
 std::string paint(const std::string& clip_name, ImageFormat format) {
@@ -70,10 +78,12 @@ Site::Document picture(Context& ctx) {
     const bool jpeg = type == "hero_bg";
     const std::string attributes = recipe(type, name);
     if (attributes.empty() || path[2] != name + (jpeg ? ".jpg" : ".png")) return {"text/plain", ""};
-    loadTemplates();
+    const gorvane::ClipLibrary::Within within(templates());
     const std::string clip_name = cat(type, " ", name);
-    gorvane::ClipLibrary::loadText(
-        cat("<library><clip name='", clip_name, "'><picture ", attributes, "/></clip></library>"));
+    if (!gorvane::ClipLibrary::has(clip_name)) {
+        gorvane::ClipLibrary::loadText(
+            cat("<library><clip name='", clip_name, "'><picture ", attributes, "/></clip></library>"));
+    }
     return {jpeg ? "image/jpeg" : "image/png", paint(clip_name, jpeg ? ImageFormat::jpeg : ImageFormat::png)};
 }
 
@@ -81,7 +91,7 @@ Site::Document picture(Context& ctx) {
 Site::Document webPicture(Context& ctx) {
     const std::string file = split(ctx.request.page, '/').back();
     const std::string clip_name = "WebArt" + file.substr(0, file.find('.'));
-    loadTemplates();
+    const gorvane::ClipLibrary::Within within(templates());
     return {"image/png", gorvane::ClipLibrary::has(clip_name) ? paint(clip_name, ImageFormat::png) : ""};
 }
 
