@@ -44,7 +44,8 @@ struct Unmatched {
     std::size_t index;
     bool taken = false;
 
-    auto operator<=>(const Unmatched&) const = default;
+    /// By key, and of a key that repeats, the first shown first.
+    bool operator<(const Unmatched& other) const { return key != other.key ? key < other.key : index < other.index; }
 };
 
 Rect rounded(const Rect& r) {
@@ -117,15 +118,16 @@ struct Renderer::State {
         // What this needs is kept from frame to frame, as allocating it anew for each frame fragments the heap.
         unmatched.clear();
         for (std::size_t i = 0; i < shown.size(); ++i) unmatched.push_back({shown[i].item.key, i});
-        std::ranges::sort(unmatched);
-        const auto [repeated, end] = std::ranges::unique(unmatched, {}, &Unmatched::key);
-        unmatched.erase(repeated, end);
+        std::sort(unmatched.begin(), unmatched.end());
+        const auto same_key = [](const Unmatched& a, const Unmatched& b) { return a.key == b.key; };
+        unmatched.erase(std::unique(unmatched.begin(), unmatched.end(), same_key), unmatched.end());
 
         std::vector<Rect> damage;
         next.clear();
         std::size_t highest = 0;
         for (SceneItem& item : scene) {
-            const auto match = std::ranges::lower_bound(unmatched, item.key, {}, &Unmatched::key);
+            const auto match = std::lower_bound(unmatched.begin(), unmatched.end(), item.key,
+                                                [](const Unmatched& a, std::uint64_t key) { return a.key < key; });
             const bool matched = match != unmatched.end() && match->key == item.key && !match->taken;
             const Shown* before = matched ? &shown[match->index] : nullptr;
             next.push_back(plan(std::move(item), before));

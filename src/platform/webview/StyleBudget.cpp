@@ -593,6 +593,7 @@ PageStyles::Styled PageStyles::with(const std::map<std::string, std::string>& li
         if (!selector.refused) total += selector.cost = costOf(selector, tree_->nodes);
     }
     std::vector<Selector*> costliest;
+    costliest.reserve(selectors.size());
     for (Selector& selector : selectors) costliest.push_back(&selector);
     std::ranges::stable_sort(costliest, [](const Selector* a, const Selector* b) { return a->cost > b->cost; });
     for (Selector* selector : costliest) {
