@@ -1,6 +1,7 @@
 #include "platform/loop/Loop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -23,7 +24,9 @@ struct State {
     double now = 0;
     double epoch_at_start =
         std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
-    long frame = 0;
+    /// Read from other threads too: a clip made anywhere, as the stand-in's pictures are, notes the frame it was made
+    /// in.
+    std::atomic<long> frame = 0;
     /// The earliest frame that was asked for.
     std::optional<long> frame_wanted;
     bool quitting = false;
@@ -132,7 +135,7 @@ void runFirstTimer() {
     auto node = s.timers.extract(s.timers.begin());
     const Callback<> callback = *node.mapped().callback;
     s.now = std::max(s.now, node.key());
-    s.frame = std::max(s.frame, frameAt(s.now));
+    s.frame = std::max(s.frame.load(), frameAt(s.now));
     if (!callback) return;
     if (node.mapped().period > 0) {
         node.key() += node.mapped().period;
@@ -262,7 +265,7 @@ void Loop::advanceTo(double ms) {
         }
     }
     s.now = std::max(s.now, ms);
-    s.frame = std::max(s.frame, frameAt(s.now));
+    s.frame = std::max(s.frame.load(), frameAt(s.now));
     runPosted();
 }
 
