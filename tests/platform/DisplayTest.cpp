@@ -137,6 +137,51 @@ TEST(Clip, AMoveOfLessThanAPixelWakesTheLoopOnlyWhenAPictureChanges) {
     }
 }
 
+/// The clips that play below a container, counted by walking them.
+long playingBelow(const Container& container) {
+    long count = 0;
+    for (const DisplayPtr& child : container.children()) {
+        if (Container* inner = child->asContainer()) {
+            const Clip* clip = child->asClip();
+            count += playingBelow(*inner) + (clip != nullptr && clip->playing() ? 1 : 0);
+        }
+    }
+    return count;
+}
+
+TEST(Clip, EveryContainerKnowsHowManyClipsPlayBelowIt) {
+    // A clip that plays once, and one that loops and brings in a playing clip in its second frame.
+    ASSERT_TRUE(ClipLibrary::loadText(R"(<library>
+        <clip name="Once" play="once" frames="3"><rect w="4" h="4"><key at="1" x="0"/><key at="3" x="9"/></rect></clip>
+        <clip name="Loop" play="loop" frames="2"><frame n="2"><use clip="Once"/></frame></clip>
+      </library>)"));
+    std::vector<std::shared_ptr<Container>> all{std::make_shared<Container>()};
+    Stage::root().addChild(all.front());
+    Random::seed(11);
+    const auto any = [&] { return all[toInt(Random::next() * static_cast<double>(all.size() - 1))]; };
+    for (int step = 0; step < 400; ++step) {
+        const std::shared_ptr<Container> one = Random::next() < 0.3 ? all.back() : any();
+        const std::shared_ptr<Container> other = any();
+        Clip* clip = one->asClip();
+        switch (toInt(Random::next() * 5)) {
+            case 0: all.push_back(std::make_shared<Clip>(Random::next() < 0.5 ? "Once" : "Loop")); break;
+            case 1:
+                if (one != all.front() && !other->isInside(*one)) other->addChild(one);
+                break;
+            case 2: one->removeFromParent(); break;
+            case 3:
+                if (clip != nullptr) Random::next() < 0.5 ? clip->play() : clip->stop();
+                break;
+            default: frames(1);
+        }
+        if (all.front()->parent() == nullptr) Stage::root().addChild(all.front());
+        for (const auto& container : all) {
+            ASSERT_EQ(container->playingBelow(), playingBelow(*container)) << "after step " << step;
+        }
+    }
+    Stage::root().removeChildren();
+}
+
 TEST(Window, DrawsNothingWhileHidden) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Window window;

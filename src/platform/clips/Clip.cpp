@@ -121,7 +121,7 @@ void Clip::listenForTaps(std::string_view path, Callback<> handler) {
 }
 
 void Clip::gotoAndStop(int frame) {
-    playing_ = false;
+    setPlaying(false);
     showFrame(frame);
 }
 
@@ -131,8 +131,15 @@ void Clip::gotoAndPlay(int frame) {
 }
 
 void Clip::play() {
-    if (!std::exchange(playing_, true)) advanced_in_ = Loop::frameNumber();
+    if (!playing_) advanced_in_ = Loop::frameNumber();
+    setPlaying(true);
     Loop::requestFrame();
+}
+
+void Clip::setPlaying(bool playing) {
+    if (playing == playing_) return;
+    playing_ = playing;
+    if (parent_ != nullptr) parent_->countPlaying(playing ? 1 : -1);
 }
 
 int Clip::totalFrames() const {
@@ -143,11 +150,13 @@ bool Clip::advance(long frames) {
     const long steps = std::min(frames, Loop::frameNumber() - advanced_in_);
     advanced_in_ = Loop::frameNumber();
     int frame = frame_;
-    for (long i = 0; i < steps && playing_; ++i) {
+    bool playing = playing_;
+    for (long i = 0; i < steps && playing; ++i) {
         const auto next = nextFrame(blueprint_, frame);
         if (next) frame = *next;
-        playing_ = next.has_value();
+        playing = next.has_value();
     }
+    setPlaying(playing);
     if (frame == frame_) return false;
     showFrame(frame);
     return true;

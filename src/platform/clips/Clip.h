@@ -79,7 +79,7 @@ public:
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
     void play();
-    void stop() { playing_ = false; }
+    void stop() { setPlaying(false); }
     int currentFrame() const { return frame_; }
     int totalFrames() const;
     bool playing() const { return playing_; }
@@ -106,6 +106,7 @@ public:
     /// The box that its file declares, or else the bounds of its children.
     Rect bounds() const override;
     Clip* asClip() override { return this; }
+    long playingWithin() const override { return playingBelow() + (playing_ ? 1 : 0); }
 
 protected:
     /// A method of this screen, a function or a lambda, as a callback that lapses with the screen.
@@ -123,6 +124,7 @@ private:
     [[noreturn]] void failToFind(std::string_view path) const;
     static DisplayObject* findBelow(DisplayObject& root, std::string_view name, bool in_other_frames);
 
+    void setPlaying(bool playing);
     void showFrame(int frame);
     DisplayObject& part(std::size_t index);
     /// The moves that showing that frame would make, if moves are all that it would change.

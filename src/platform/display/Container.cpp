@@ -20,6 +20,7 @@ void Container::addChildAt(DisplayPtr child, std::size_t index) {
     if (!child || isInside(*child)) throw std::logic_error("A child must exist and must not contain its parent");
     child->removeFromParent();
     child->parent_ = this;
+    countPlaying(child->playingWithin());
     children_.insert(children_.begin() + static_cast<long>(std::min(index, children_.size())), std::move(child));
 }
 
@@ -29,7 +30,15 @@ void Container::removeChild(const DisplayObject& child) {
     DisplayPtr removed = std::move(*found);
     children_.erase(found);
     removed->parent_ = nullptr;
+    countPlaying(-removed->playingWithin());
     Loop::keepAlive(std::move(removed));
+}
+
+void Container::countPlaying(long change) {
+    if (change == 0) return;
+    for (Container* container = this; container != nullptr; container = container->parent_) {
+        container->playing_below_ += change;
+    }
 }
 
 void Container::removeChildren() {

@@ -29,6 +29,9 @@ public:
 
     const std::vector<DisplayPtr>& children() const { return children_; }
     Container* asContainer() override { return this; }
+    /// How many clips below it play: the walk of each frame for them passes by what holds none.
+    long playingBelow() const { return playing_below_; }
+    long playingWithin() const override { return playing_below_; }
 
     /// Around the children that are present.
     Rect bounds() const override;
@@ -38,7 +41,13 @@ protected:
     DisplayObject* hitContent(Point local) override;
 
 private:
+    friend class Clip;
+
+    /// Counts clips below it, and below its parents, that began or stopped playing.
+    void countPlaying(long change);
+
     std::vector<DisplayPtr> children_;
+    long playing_below_ = 0;
 };
 
 }  // namespace gorvane

@@ -99,6 +99,9 @@ public:
     /// The topmost touchable object under a point in the parent's coordinates.
     DisplayObject* hitTest(Point point);
 
+    /// How many clips play in it, itself included.
+    virtual long playingWithin() const { return 0; }
+
     /// The same object as a container or a clip, if it is one: quicker than a cast in the walks of each frame.
     virtual Container* asContainer() { return nullptr; }
     virtual Clip* asClip() { return nullptr; }

@@ -113,6 +113,7 @@ std::optional<long> advanceBelow(const Container& parent, long frames, std::vect
             }
             if (const auto in = clip->framesToChange(&movesUnseen)) next = std::min(*in, next.value_or(*in));
         }
+        if (container->playingBelow() == 0) continue;
         if (const auto in = advanceBelow(*container, frames, entered)) next = std::min(*in, next.value_or(*in));
     }
     return next;
