@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/Random.h"
@@ -180,6 +181,36 @@ TEST(Clip, EveryContainerKnowsHowManyClipsPlayBelowIt) {
         }
     }
     Stage::root().removeChildren();
+}
+
+TEST(Window, DrawsATapAtOnceAndWhatATimerChangesInTheFrameAfterIt) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Window window;
+    Clip* clip = nullptr;
+    Loop::runEvent([&] {
+        clip = &stageClip(R"(<rect w="720" h="1280" fill="#204060"/><rect name="mark" w="10" h="10" fill="#ffffff"/>)");
+        clip->onTap("", [&] { clip->child("mark").x = 100; });
+    });
+    for (auto wake = window.nextWake(); wake; wake = window.nextWake()) {
+        Loop::advanceTo(*wake);
+        window.turn();
+    }
+    window.turn();
+    // Between two frames: drawn once, in the next frame, which the timer's event asked for.
+    const Scheduled timer = Loop::afterMs(FRAME_MS / 2, [&] { clip->child("mark").x = 50; });
+    Loop::advanceTo(window.nextWake().value());
+    EXPECT_EQ(window.turn(), 0);
+    Loop::advanceTo(window.nextWake().value());
+    EXPECT_GT(window.turn(), 0);
+    EXPECT_FALSE(window.nextWake());
+
+    for (const SDL_EventType type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event press{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 2, .y = 2}};
+        SDL_PushEvent(&press);
+    }
+    window.turn();
+    EXPECT_GT(window.turn(), 0) << "a tap's change is drawn in the turn after it, without waiting for a frame";
+    EXPECT_EQ(clip->child("mark").x, 100);
 }
 
 TEST(Window, DrawsNothingWhileHidden) {

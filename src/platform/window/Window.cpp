@@ -84,7 +84,7 @@ void fire(const Signal<>& signal) {
 
 }  // namespace
 
-struct Window::State {
+struct Window::State : Lifetime {
     double realNow() const {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
@@ -98,7 +98,7 @@ struct Window::State {
     int show() {
         int shown = 0;
         try {
-            shown = present();
+            if (std::exchange(drawing_due, false)) shown = present();
         } catch (...) {
             Loop::fault(whatWasThrown());
         }
@@ -107,6 +107,8 @@ struct Window::State {
     }
 
     void handle(const SDL_Event& event) {
+        // What the player does is drawn at once; what a timer or an answer does, in the frame that follows it.
+        if (event.type != wake_event) drawing_due = true;
         const bool left = event.button.button == SDL_BUTTON_LEFT;
         switch (event.type) {
             case SDL_QUIT: return Loop::quit();
@@ -256,6 +258,10 @@ struct Window::State {
     bool exposed = true;
     bool active = true;
     bool hidden = false;
+    /// Set in each of the loop's frames and by the player's input: the times to draw.
+    bool drawing_due = true;
+    /// Of the loop, when something is posted to it, and of the input method, when it has something to say.
+    std::uint32_t wake_event = SDL_RegisterEvents(1);
     std::uint32_t ime_event = SDL_RegisterEvents(1);
     std::unique_ptr<InputMethod> ime = InputMethod::connect(window, ime_event);
     /// The input method took the key whose SDL events come next.
@@ -268,10 +274,11 @@ Window::Window() : state_(std::make_unique<State>()) {
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         SDL_SetEventFilter(keepKeysOnly, nullptr);
     }
-    Loop::setWaker([] {
-        SDL_Event wake{.type = SDL_USEREVENT};
+    Loop::setWaker([type = state_->wake_event] {
+        SDL_Event wake{.type = type};
         SDL_PushEvent(&wake);
     });
+    Loop::onFrame().register_({state_.get(), [state = state_.get()] { state->drawing_due = true; }});
 }
 
 Window::~Window() {
