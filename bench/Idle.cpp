@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Measure.h"
+#include "drive/Cover.h"
 #include "drive/Driver.h"
 #include "game/control/PageControl.h"
 #include "game/control/PopupControl.h"
@@ -26,10 +27,10 @@ struct Wakes {
     double seconds = 0;
     long count = 0;
     long rectangles = 0;
-    /// Of the loop's thread, for the wakes and for the window's turns alone.
+    /// Of the loop's thread, over the whole stretch, when the renderer is not compared.
     double cpu_ms = 0;
+    /// When the renderer is compared: the window's turns alone, and the benchmark's own renderer on the same frames.
     double turns_ms = 0;
-    /// The benchmark's own renderer on the same frames, when asked for.
     double rendering_ms = 0;
 
     double perSecond() const { return static_cast<double>(count) / seconds; }
@@ -77,17 +78,27 @@ public:
         report("the town hidden, share of a core", hidden.shareOfCore(), "%", 0.05, 3);
         window_->setShown(true);
 
+        // Shown only where there is an X display for another program's window.
+        if (const Cover cover; cover.shown()) {
+            watch(1);
+            const Wakes covered = watch(60);
+            report("the town covered, wakes a second", covered.perSecond(), "", 2);
+            report("the town covered, rectangles drawn", static_cast<double>(covered.rectangles), "", 0);
+            report("the town covered, share of a core", covered.shareOfCore(), "%", 0.05, 3);
+        }
+
         Loop::runEvent([] {
             closePopups();
             PageControl::load("hero");
         });
         watch(5);
-        const Wakes still = watch(60, true);
+        const Wakes still = watch(60);
+        const Wakes compared = watch(60, true);
         report("the roster still, wakes a second", still.perSecond(), "", 3);
         report("the roster still, a wake", still.perWake() / copy_ms_, "copies", 2);
         report("the roster still, share of a core", still.shareOfCore(), "%", 0.1, 3);
-        report("the roster still, the window's turn against the renderer alone", still.turns_ms / still.rendering_ms,
-               "times", 2);
+        report("the roster still, the window's turn against the renderer alone",
+               compared.turns_ms / compared.rendering_ms, "times", 2);
         window_.reset();
     }
 
@@ -98,26 +109,29 @@ private:
         report("the idle town, share of a core in " + when, wakes.shareOfCore(), "%", 0.5, 2);
     }
 
-    /// Lets that many seconds of virtual time pass, waking when the window would.
+    /// Lets that many seconds of virtual time pass, waking when the window would. Between wakes nothing runs, so the
+    /// stretch's processor time is the wakes'; each turn is timed apart only to compare it with the renderer.
     Wakes watch(double seconds, bool with_renderer = false) {
         Wakes wakes{.seconds = seconds};
         const double end = Loop::now() + seconds * 1000;
+        const double start = threadCpuMs();
         while (true) {
             const double wake = window_->nextWake().value_or(end);
             if (wake >= end) break;
-            const double start = threadCpuMs();
             driver_.advanceTo(wake);
+            ++wakes.count;
+            if (!with_renderer) {
+                wakes.rectangles += window_->turn();
+                continue;
+            }
             const double turn_start = threadCpuMs();
             wakes.rectangles += window_->turn();
             const double turn_end = threadCpuMs();
-            wakes.cpu_ms += turn_end - start;
+            renderer_.render(Stage::root());
             wakes.turns_ms += turn_end - turn_start;
-            ++wakes.count;
-            if (with_renderer) {
-                renderer_.render(Stage::root());
-                wakes.rendering_ms += threadCpuMs() - turn_end;
-            }
+            wakes.rendering_ms += threadCpuMs() - turn_end;
         }
+        wakes.cpu_ms = threadCpuMs() - start;
         driver_.advanceTo(end);
         return wakes;
     }
