@@ -33,6 +33,16 @@ struct Wakes {
     double turns_ms = 0;
     double rendering_ms = 0;
 
+    Wakes& operator+=(const Wakes& other) {
+        seconds += other.seconds;
+        count += other.count;
+        rectangles += other.rectangles;
+        cpu_ms += other.cpu_ms;
+        turns_ms += other.turns_ms;
+        rendering_ms += other.rendering_ms;
+        return *this;
+    }
+
     double perSecond() const { return static_cast<double>(count) / seconds; }
     double perWake() const { return cpu_ms / static_cast<double>(count); }
     double shareOfCore() const { return cpu_ms / seconds / 10; }
@@ -99,6 +109,21 @@ public:
         report("the roster still, share of a core", still.shareOfCore(), "%", 0.1, 3);
         report("the roster still, the window's turn against the renderer alone",
                compared.turns_ms / compared.rendering_ms, "times", 2);
+
+        // The town again, at the stage's size and at 0.6 of it in turns, so that both meet the same load.
+        Loop::runEvent([] {
+            closePopups();
+            PageControl::loadTownPage();
+        });
+        Wakes whole;
+        Wakes small;
+        for (int round = 0; round < 3; ++round) {
+            whole += watchAtSize(720, 1280, 20);
+            small += watchAtSize(432, 768, 20);
+        }
+        report("the idle town in a 720 x 1280 window, share of a core", whole.shareOfCore(), "%", 0.5, 2);
+        report("the idle town in a 432 x 768 window, share of a core", small.shareOfCore(), "%", 0.5, 2);
+        report("the idle town in a 432 x 768 window against 720 x 1280", small.perWake() / whole.perWake(), "times", 1);
         window_.reset();
     }
 
@@ -107,6 +132,13 @@ private:
         report("the idle town, wakes a second in " + when, wakes.perSecond(), "", most_wakes);
         report("the idle town, a wake in " + when, wakes.perWake() / copy_ms_, "copies", 2);
         report("the idle town, share of a core in " + when, wakes.shareOfCore(), "%", 0.5, 2);
+    }
+
+    /// Once the window has that size and has drawn what it lacked at it.
+    Wakes watchAtSize(int width, int height, double seconds) {
+        window_->setSize(width, height);
+        watch(2);
+        return watch(seconds);
     }
 
     /// Lets that many seconds of virtual time pass, waking when the window would. Between wakes nothing runs, so the

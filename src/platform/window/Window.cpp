@@ -323,4 +323,8 @@ void Window::setShown(bool shown) {
     (shown ? SDL_ShowWindow : SDL_HideWindow)(state_->window);
 }
 
+void Window::setSize(int width, int height) {
+    SDL_SetWindowSize(state_->window, width, height);
+}
+
 }  // namespace gorvane

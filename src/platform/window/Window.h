@@ -25,6 +25,8 @@ public:
     std::optional<double> nextWake() const;
     /// As if the player had put it away or brought it back.
     void setShown(bool shown);
+    /// As if the player had resized it, in the window's points.
+    void setSize(int width, int height);
 
 private:
     struct State;
