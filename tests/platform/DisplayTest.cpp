@@ -92,6 +92,51 @@ TEST(Clip, PlayingWakesTheLoopOnlyForTheFramesThatChangeIt) {
     EXPECT_EQ(entered, 3);
 }
 
+TEST(Clip, AMoveOfLessThanAPixelWakesTheLoopOnlyWhenAPictureChanges) {
+    // Its square moves a fifth of a stage pixel a frame, 0 to 3 over frames 1 to 16, then jumps back.
+    Clip* made = nullptr;
+    Loop::runEvent([&] {
+        made = &stageClip(R"(<group name="drift" play="loop" frames="16">
+            <rect w="10" h="10" fill="#ffffff"><key at="1" x="0"/><key at="16" x="3"/></rect>
+            <art><circle x="40" r="5" fill="#ff0000"/><key at="1" x="0"/><key at="16" x="3"/></art>
+          </group>)");
+    });
+    const auto woken = [](int frames) {
+        const long start = Loop::frameNumber();
+        std::vector<long> at;
+        while (Loop::frameNumber() < start + frames) {
+            Loop::advanceTo(Loop::nextDeadline().value());
+            at.push_back(Loop::frameNumber() - start);
+        }
+        return at;
+    };
+    woken(16);
+    EXPECT_EQ(woken(8), (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8})) << "with no picture kept, every move counts";
+    {
+        // On whole pixels the square stands at 1 from frame 4 (0.6), at 2 from frame 9 and at 3 from frame 14, and
+        // the loop is in frame 1 now.
+        Renderer renderer(1);
+        woken(16 - made->clip("drift").currentFrame() + 1);
+        EXPECT_EQ(woken(32), (std::vector<long>{3, 8, 13, 16, 19, 24, 29, 32}));
+        // At half the size it moves a tenth of a pixel a frame: to 1 in frame 6 (0.5) and to 2 in frame 16 (1.5).
+        Renderer half(0.5);
+        EXPECT_EQ(woken(32), (std::vector<long>{3, 5, 8, 13, 15, 16, 19, 21, 24, 29, 31, 32}));
+    }
+    {
+        // What the loop sleeps through draws nothing: each frame drawn in turn changes only those it wakes for.
+        Renderer renderer(0.5);
+        renderer.render(Stage::root());
+        woken(16 - made->clip("drift").currentFrame() + 1);
+        renderer.render(Stage::root());
+        std::vector<long> changed;
+        for (int frame = 1; frame <= 32; ++frame) {
+            frames(1);
+            if (!renderer.render(Stage::root()).empty()) changed.push_back(frame);
+        }
+        EXPECT_EQ(changed, (std::vector<long>{5, 15, 16, 21, 31, 32}));
+    }
+}
+
 TEST(Window, DrawsNothingWhileHidden) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Window window;

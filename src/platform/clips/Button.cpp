@@ -13,14 +13,18 @@ constexpr ColorMatrix DISABLED{0.26, 0.3, 0.1, 0, 14, 0.2, 0.3, 0.1, 0, 10, 0.17
 }  // namespace
 
 void Button::collectContent(Scene& scene, const Placement& placement) const {
-    Placement look = placement;
+    Clip::collectContent(scene, contentPlacement(placement));
+}
+
+Placement Button::contentPlacement(const Placement& own) const {
+    Placement look = own;
     if (!enabled) {
         look.tone = &DISABLED;
     } else if (pressed) {
         look.tone = &PRESSED;
         look.matrix = look.matrix * Matrix::translation(0, PRESSED_DROP);
     }
-    Clip::collectContent(scene, look);
+    return look;
 }
 
 DisplayObject* Button::hitContent(Point local) {

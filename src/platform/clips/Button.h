@@ -14,6 +14,7 @@ public:
     bool pressed = false;
 
     void collectContent(Scene& scene, const Placement& placement) const override;
+    Placement contentPlacement(const Placement& own) const override;
 
 protected:
     DisplayObject* hitContent(Point local) override;

@@ -153,17 +153,46 @@ bool Clip::advance(long frames) {
     return true;
 }
 
-std::optional<long> Clip::framesToChange() const {
+std::optional<long> Clip::framesToChange(MovesUnseen unseen) const {
     if (!playing_) return std::nullopt;
     if (frame_entered.hasCallbacks()) return 1;
+    // Kept from call to call, as this is asked in every frame that the loop wakes for.
+    static std::vector<Move> moves;
     int frame = frame_;
     for (long frames = 1; frames <= totalFrames(); ++frames) {
         const auto next = nextFrame(blueprint_, frame);
         if (!next) return std::nullopt;
-        if (differ(blueprint_, frame, *next)) return frames;
         frame = *next;
+        if (!differ(blueprint_, frame_, frame)) continue;
+        if (unseen == nullptr || !onlyMoves(frame, moves) || !unseen(*this, moves)) return frames;
     }
     return std::nullopt;
+}
+
+bool Clip::onlyMoves(int frame, std::vector<Move>& moves) const {
+    moves.clear();
+    const int now = shownFrame(blueprint_, frame_);
+    const int then = shownFrame(blueprint_, frame);
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const Blueprint& plan = blueprint_.children[i];
+        const bool in_now = exists(blueprint_, plan, now);
+        if (in_now != exists(blueprint_, plan, then)) return false;
+        if (!in_now) continue;
+        if (plan.follows_parent && differ(plan, now, then)) return false;
+        DisplayObject* part = parts_[i].get();
+        std::optional<Move> move;
+        for (const Blueprint::Track& track : plan.tracks) {
+            const double to = track.valueAt(then);
+            if (track.valueAt(now) == to) continue;
+            const bool moves_x = track.property == &DisplayObject::x;
+            // A mask's place cuts what it masks, which a look at the part alone would miss.
+            if (part == nullptr || part->is_mask_ || (!moves_x && track.property != &DisplayObject::y)) return false;
+            if (!move) move = Move{part, part->x, part->y};
+            (moves_x ? move->x : move->y) = to;
+        }
+        if (move) moves.push_back(*move);
+    }
+    return true;
 }
 
 Rect Clip::bounds() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -89,8 +90,18 @@ public:
     /// it to another frame, for which its caller fires `frame_entered`. Only the last frame is shown: those between
     /// must look like it, as `framesToChange` finds.
     bool advance(long frames = 1);
-    /// In how many frames playing will change what it shows, or fire `frame_entered`; nothing if never.
-    std::optional<long> framesToChange() const;
+
+    /// A part that a later frame only moves, and where to.
+    struct Move {
+        DisplayObject* part;
+        double x;
+        double y;
+    };
+    /// Whether moving those parts of the clip would leave the picture as it is.
+    using MovesUnseen = bool (*)(const Clip& clip, std::span<const Move> moves);
+    /// In how many frames playing will change what it shows, or fire `frame_entered`; nothing if never. A frame that
+    /// only moves parts, in a way that `unseen` finds leaves the picture as it is, counts as no change.
+    std::optional<long> framesToChange(MovesUnseen unseen = nullptr) const;
 
     /// The box that its file declares, or else the bounds of its children.
     Rect bounds() const override;
@@ -114,6 +125,8 @@ private:
 
     void showFrame(int frame);
     DisplayObject& part(std::size_t index);
+    /// The moves that showing that frame would make, if moves are all that it would change.
+    bool onlyMoves(int frame, std::vector<Move>& moves) const;
 
     const Blueprint& blueprint_;
     /// One for each child of the blueprint; made when its frame is first shown, or when it is asked for.

@@ -93,6 +93,8 @@ public:
     virtual void collectContent(Scene& scene, const Placement& placement) const = 0;
     /// Where it stands and what its masks leave of it.
     Placement place(const Placement& parent) const;
+    /// Where its content is drawn, from where it stands: the same, unless its look moves or tints what it holds.
+    virtual Placement contentPlacement(const Placement& own) const { return own; }
 
     /// The topmost touchable object under a point in the parent's coordinates.
     DisplayObject* hitTest(Point point);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "platform/clips/Button.h"
 #include "platform/loop/Loop.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
 
 namespace gorvane {
@@ -63,6 +65,39 @@ struct Timelines {
     long quiet_frames = 1;
 };
 
+/// Where the children of an object are drawn on a picture of that scale.
+Placement childrenOnDevice(const DisplayObject& object, double scale) {
+    const DisplayObject* parent = object.parent();
+    return object.contentPlacement(
+        object.place(parent != nullptr ? childrenOnDevice(*parent, scale) : Renderer::onDevice(scale)));
+}
+
+/// Whether moving those parts of a clip leaves every picture that is kept as it is, as it does while a part moves by
+/// less than a pixel.
+bool movesUnseen(const Clip& clip, std::span<const Clip::Move> moves) {
+    // Kept from call to call: this is asked whenever a clip's next frame only moves a part.
+    static Scene before;
+    static Scene after;
+    const std::vector<double> scales = Renderer::scalesInUse();
+    for (const double scale : scales) {
+        const Placement placement = childrenOnDevice(clip, scale);
+        before.clear();
+        after.clear();
+        for (const Clip::Move& move : moves) move.part->collect(before, placement);
+        for (const Clip::Move& move : moves) {
+            const Point at{move.part->x, move.part->y};
+            move.part->moveTo(move.x, move.y);
+            move.part->collect(after, placement);
+            move.part->moveTo(at.x, at.y);
+        }
+        const auto same = [scale](const SceneItem& one, const SceneItem& other) {
+            return Renderer::samePixels(one, other, scale);
+        };
+        if (!std::ranges::equal(before, after, same)) return false;
+    }
+    return !scales.empty();
+}
+
 /// Advances the clips that are shown, each before what it contains, so that what a frame brings in plays at once.
 /// Gives the number of frames until one of them changes.
 std::optional<long> advanceBelow(const Container& parent, long frames, std::vector<ClipPtr>& entered) {
@@ -76,7 +111,7 @@ std::optional<long> advanceBelow(const Container& parent, long frames, std::vect
             if (clip->advance(frames) && clip->frame_entered.hasCallbacks()) {
                 entered.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
             }
-            if (const auto in = clip->framesToChange()) next = std::min(*in, next.value_or(*in));
+            if (const auto in = clip->framesToChange(&movesUnseen)) next = std::min(*in, next.value_or(*in));
         }
         if (const auto in = advanceBelow(*container, frames, entered)) next = std::min(*in, next.value_or(*in));
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <mutex>
 
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr double CACHE_IN_FRAMES = 7;
 constexpr double LARGEST_RASTER_IN_FRAMES = 2.5;
 constexpr std::size_t MOST_DAMAGE_RECTS = 12;
+/// Of an item of the scene that the last frame did not show.
+constexpr std::size_t NO_MATCH = std::numeric_limits<std::size_t>::max();
 
 enum class Method {
     fill,     // a plain rectangle
@@ -30,6 +34,16 @@ struct Shown {
     Method method = Method::copy;
     /// The last frame in which its size or rotation changed.
     long reshaped_in = -2;
+    /// Its matrix as the scene gave it, before it was put on whole pixels.
+    Matrix given;
+    /// Shown as it is once its size has stopped changing, which depends on nothing but its placement.
+    bool at_rest = false;
+
+    /// Whether the scene has it where it stood, so that the same decisions hold.
+    bool standsAs(const SceneItem& other) const {
+        return at_rest && item.drawing == other.drawing && given == other.matrix && item.alpha == other.alpha &&
+               item.tone == other.tone && item.clip == other.clip;
+    }
 
     bool looksLike(const Shown& other) const {
         return item.drawing->hash() == other.item.drawing->hash() && item.matrix == other.item.matrix &&
@@ -38,14 +52,13 @@ struct Shown {
     }
 };
 
-/// A key of the last frame, and whether the scene has it still.
-struct Unmatched {
+/// A key of the last frame, and where it was shown.
+struct Shelved {
     std::uint64_t key;
     std::size_t index;
-    bool taken = false;
 
     /// By key, and of a key that repeats, the first shown first.
-    bool operator<(const Unmatched& other) const { return key != other.key ? key < other.key : index < other.index; }
+    bool operator<(const Shelved& other) const { return key != other.key ? key < other.key : index < other.index; }
 };
 
 Rect rounded(const Rect& r) {
@@ -58,6 +71,49 @@ Rect moved(const Rect& r, const Matrix& by) {
 }
 
 /// Adds to a few rectangles that never overlap, so that nothing is blended twice.
+/// The picture of a renderer at that scale, on whole pixels.
+Rect frameAt(double scale) {
+    return {0, 0, std::max(1.0, std::floor(Stage::WIDTH * scale)), std::max(1.0, std::floor(Stage::HEIGHT * scale))};
+}
+
+/// A drawing that is nothing but a plain rectangle where it stands.
+bool isFill(const SceneItem& item) {
+    return item.drawing->solidColor() != nullptr && item.matrix.b == 0 && item.matrix.c == 0 && item.tone == nullptr;
+}
+
+/// How a drawing is shown once its size has stopped changing: a plain rectangle or a raster on whole pixels, or, when
+/// it is too large to be kept, painted where it stands.
+void placeAtRest(Shown& one, const Rect& frame) {
+    one.at_rest = true;
+    one.given = one.item.matrix;
+    const Drawing& drawing = *one.item.drawing;
+    const Rect exact = one.item.matrix.apply(drawing.bounds());
+    if (isFill(one.item)) {
+        one.method = Method::fill;
+        one.area = rounded(exact);
+    } else if (exact.w * exact.h > LARGEST_RASTER_IN_FRAMES * frame.w * frame.h || exact.w + exact.h > 16000) {
+        one.method = Method::vectors;
+        one.area = exact.roundedOut();
+    } else {
+        one.method = Method::copy;
+        one.item.matrix.tx = std::round(one.item.matrix.tx);
+        one.item.matrix.ty = std::round(one.item.matrix.ty);
+        one.area = moved(one.item.matrix.withoutTranslation().apply(drawing.bounds()).roundedOut(), one.item.matrix);
+    }
+    one.area = one.area.intersected(rounded(one.item.clip));
+}
+
+/// The scales of the renderers that exist.
+struct InUse {
+    std::mutex mutex;
+    std::vector<double> scales;
+};
+
+InUse& inUse() {
+    static InUse in_use;
+    return in_use;
+}
+
 void addDamage(std::vector<Rect>& damage, Rect rect) {
     if (rect.empty()) return;
     const auto waste = [&](const Rect& other) {
@@ -78,8 +134,7 @@ void addDamage(std::vector<Rect>& damage, Rect rect) {
 struct Renderer::State {
     explicit State(double scale)
         : scale(scale),
-          frame{0, 0, std::max(1.0, std::floor(Stage::WIDTH * scale)),
-                std::max(1.0, std::floor(Stage::HEIGHT * scale))},
+          frame(frameAt(scale)),
           canvas(toInt(frame.w), toInt(frame.h)),
           cache(static_cast<std::size_t>(CACHE_IN_FRAMES * 4 * std::max(frame.w * frame.h, 500'000.0))) {}
 
@@ -90,64 +145,85 @@ struct Renderer::State {
             const bool reshaped = before->item.matrix.withoutTranslation() != linear;
             next.reshaped_in = reshaped ? Loop::frameNumber() : before->reshaped_in;
         }
-        const Drawing& drawing = *next.item.drawing;
-        const Rect exact = next.item.matrix.apply(drawing.bounds());
-        const bool toned = next.item.tone != nullptr;
-
-        if (drawing.solidColor() != nullptr && linear.b == 0 && linear.c == 0 && !toned) {
-            next.method = Method::fill;
-            next.area = rounded(exact);
-        } else if (Loop::frameNumber() - next.reshaped_in <= 1 && cache.find(next.item, linear) == nullptr) {
-            next.method = drawing.quickToPaint() && !toned ? Method::vectors : Method::stretch;
-            next.area = exact.grown(1).roundedOut();
+        if (!isFill(next.item) && Loop::frameNumber() - next.reshaped_in <= 1 &&
+            cache.find(next.item, linear) == nullptr) {
+            next.method =
+                next.item.drawing->quickToPaint() && next.item.tone == nullptr ? Method::vectors : Method::stretch;
+            next.area = next.item.matrix.apply(next.item.drawing->bounds()).grown(1).roundedOut();
+            next.area = next.area.intersected(rounded(next.item.clip));
             Loop::requestFrame();  // to sharpen it once it has come to rest
-        } else if (exact.w * exact.h > LARGEST_RASTER_IN_FRAMES * frame.w * frame.h || exact.w + exact.h > 16000) {
-            next.method = Method::vectors;
-            next.area = exact.roundedOut();
         } else {
-            next.item.matrix.tx = std::round(next.item.matrix.tx);
-            next.item.matrix.ty = std::round(next.item.matrix.ty);
-            next.area = moved(linear.apply(drawing.bounds()).roundedOut(), next.item.matrix);
+            placeAtRest(next, frame);
         }
-        next.area = next.area.intersected(rounded(next.item.clip));
         return next;
     }
 
     /// Replaces what is shown by the scene, and gives the rectangles in which the two differ.
     std::vector<Rect> adopt() {
-        // What this needs is kept from frame to frame, as allocating it anew for each frame fragments the heap.
-        unmatched.clear();
-        for (std::size_t i = 0; i < shown.size(); ++i) unmatched.push_back({shown[i].item.key, i});
-        std::sort(unmatched.begin(), unmatched.end());
-        const auto same_key = [](const Unmatched& a, const Unmatched& b) { return a.key == b.key; };
-        unmatched.erase(std::unique(unmatched.begin(), unmatched.end(), same_key), unmatched.end());
-
+        findMatches();
         std::vector<Rect> damage;
         next.clear();
         std::size_t highest = 0;
-        for (SceneItem& item : scene) {
-            const auto match = std::lower_bound(unmatched.begin(), unmatched.end(), item.key,
-                                                [](const Unmatched& a, std::uint64_t key) { return a.key < key; });
-            const bool matched = match != unmatched.end() && match->key == item.key && !match->taken;
-            const Shown* before = matched ? &shown[match->index] : nullptr;
-            next.push_back(plan(std::move(item), before));
-            if (!matched) {
+        for (std::size_t i = 0; i < scene.size(); ++i) {
+            SceneItem& item = scene[i];
+            const std::size_t match = matches[i];
+            if (match == NO_MATCH) {
+                next.push_back(plan(std::move(item), nullptr));
                 addDamage(damage, next.back().area);
                 continue;
             }
-            match->taken = true;
-            highest = std::max(highest, match->index);
-            if (match->index == highest && next.back().looksLike(*before)) continue;
+            const Shown& before = shown[match];
+            const bool unmoved = before.standsAs(item);
+            next.push_back(unmoved ? before : plan(std::move(item), &before));
+            highest = std::max(highest, match);
+            if (match == highest && (unmoved || next.back().looksLike(before))) continue;
             addDamage(damage, next.back().area);
-            addDamage(damage, before->area);
+            addDamage(damage, before.area);
         }
-        for (const Unmatched& gone : unmatched) {
-            if (!gone.taken) addDamage(damage, shown[gone.index].area);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!taken[i]) addDamage(damage, shown[i].area);
         }
         std::swap(shown, next);
         next.clear();
         scene.clear();
         return std::exchange(blank, false) ? std::vector{frame} : damage;
+    }
+
+    /// Finds which item of the last frame each item of the scene is, by its key, and which of those it has taken.
+    void findMatches() {
+        // What this needs is kept from frame to frame, as allocating it anew for each frame fragments the heap.
+        taken.assign(shown.size(), false);
+        matches.assign(scene.size(), NO_MATCH);
+        // In a frame like the last, each item follows the one before it as it did then, or the one after that when
+        // one went away, so that most are found without a search.
+        std::size_t expected = 0;
+        for (std::size_t i = 0; i < scene.size(); ++i) {
+            for (const std::size_t at : {expected, expected + 1}) {
+                if (at >= shown.size() || taken[at] || shown[at].item.key != scene[i].key) continue;
+                matches[i] = at;
+                taken[at] = true;
+                expected = at + 1;
+                break;
+            }
+        }
+        // The others are looked for among what is left of the last frame.
+        shelved.clear();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!taken[i]) shelved.push_back({shown[i].item.key, i});
+        }
+        if (shelved.empty()) return;
+        std::sort(shelved.begin(), shelved.end());
+        const auto by_key = [](const Shelved& one, std::uint64_t wanted) { return one.key < wanted; };
+        for (std::size_t i = 0; i < scene.size(); ++i) {
+            if (matches[i] != NO_MATCH) continue;
+            for (auto one = std::lower_bound(shelved.begin(), shelved.end(), scene[i].key, by_key);
+                 one != shelved.end() && one->key == scene[i].key; ++one) {
+                if (taken[one->index]) continue;
+                matches[i] = one->index;
+                taken[one->index] = true;
+                break;
+            }
+        }
     }
 
     /// Whether it hides the whole rectangle; with `known_only`, judged without rasterising it.
@@ -238,23 +314,59 @@ struct Renderer::State {
     RasterCache cache;
     std::vector<Shown> shown;
     bool blank = true;
-    /// Kept from frame to frame: the scene being adopted, what is shown next, and the keys of what was shown.
+    /// Kept from frame to frame: the scene being adopted, what is shown next, which item of what was shown each item
+    /// of the scene is, which of those the scene has taken, and the keys of those left, in order.
     Scene scene;
     std::vector<Shown> next;
-    std::vector<Unmatched> unmatched;
+    std::vector<std::size_t> matches;
+    std::vector<bool> taken;
+    std::vector<Shelved> shelved;
 };
 
-Renderer::Renderer(double scale) : state_(std::make_unique<State>(scale)) {}
+Renderer::Renderer(double scale) : state_(std::make_unique<State>(scale)) {
+    const std::scoped_lock lock(inUse().mutex);
+    inUse().scales.push_back(scale);
+}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    const std::scoped_lock lock(inUse().mutex);
+    std::vector<double>& scales = inUse().scales;
+    scales.erase(std::ranges::find(scales, state_->scale));
+}
 
 std::vector<Rect> Renderer::render(const DisplayObject& root) {
-    root.collect(state_->scene, {.matrix = Matrix::scaling(state_->scale), .clip = state_->frame});
+    root.collect(state_->scene, onDevice(state_->scale));
     std::vector<Rect> damage = state_->adopt();
     state_->prepare(damage);
     for (const Rect& rect : damage) state_->redraw(rect);
     state_->cache.trim();
     return damage;
+}
+
+Placement Renderer::onDevice(double scale) {
+    return {.matrix = Matrix::scaling(scale), .clip = frameAt(scale)};
+}
+
+std::vector<double> Renderer::scalesInUse() {
+    const std::scoped_lock lock(inUse().mutex);
+    std::vector<double> scales = inUse().scales;
+    std::ranges::sort(scales);
+    scales.erase(std::unique(scales.begin(), scales.end()), scales.end());
+    return scales;
+}
+
+bool Renderer::samePixels(const SceneItem& one, const SceneItem& other, double scale) {
+    if (one.drawing->hash() != other.drawing->hash() || one.alpha != other.alpha || one.tone != other.tone ||
+        one.matrix.withoutTranslation() != other.matrix.withoutTranslation()) {
+        return false;
+    }
+    Shown first{one};
+    Shown second{other};
+    placeAtRest(first, frameAt(scale));
+    placeAtRest(second, frameAt(scale));
+    if (first.method != second.method || first.area != second.area) return false;
+    if (first.method == Method::vectors) return one.matrix == other.matrix;
+    return first.method == Method::fill || first.item.matrix == second.item.matrix;
 }
 
 void Renderer::invalidate() {

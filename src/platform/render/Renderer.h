@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Geometry.h"
+#include "platform/render/Drawing.h"
 
 namespace gorvane {
 
@@ -21,6 +22,15 @@ public:
 
     /// Gives the rectangles of the picture that changed.
     std::vector<Rect> render(const DisplayObject& root);
+
+    /// Where the stage stands on a picture of that scale.
+    static Placement onDevice(double scale);
+    /// The scales of the pictures that are kept now, each once.
+    static std::vector<double> scalesInUse();
+    /// Whether a drawing placed in either way comes out as the same pixels at that scale, once its size has stopped
+    /// changing: a raster or a plain rectangle is put on whole pixels, so that a move of less than one may show
+    /// nothing.
+    static bool samePixels(const SceneItem& one, const SceneItem& other, double scale);
 
     /// Makes the next `render` draw everything.
     void invalidate();
