@@ -82,19 +82,13 @@ public:
 
         window_->setShown(false);
         watch(1);
-        const Wakes hidden = watch(60);
-        report("the town hidden, wakes a second", hidden.perSecond(), "", 2);
-        report("the town hidden, rectangles drawn", static_cast<double>(hidden.rectangles), "", 0);
-        report("the town hidden, share of a core", hidden.shareOfCore(), "%", 0.05, 3);
+        reportUnseen("the town hidden", watch(60));
         window_->setShown(true);
 
         // Shown only where there is an X display for another program's window.
         if (const Cover cover; cover.shown()) {
             watch(1);
-            const Wakes covered = watch(60);
-            report("the town covered, wakes a second", covered.perSecond(), "", 2);
-            report("the town covered, rectangles drawn", static_cast<double>(covered.rectangles), "", 0);
-            report("the town covered, share of a core", covered.shareOfCore(), "%", 0.05, 3);
+            reportUnseen("the town covered", watch(60));
         }
 
         Loop::runEvent([] {
@@ -132,6 +126,13 @@ private:
         report("the idle town, wakes a second in " + when, wakes.perSecond(), "", most_wakes);
         report("the idle town, a wake in " + when, wakes.perWake() / copy_ms_, "copies", 2);
         report("the idle town, share of a core in " + when, wakes.shareOfCore(), "%", 0.5, 2);
+    }
+
+    /// Of a window that nobody can see.
+    static void reportUnseen(const std::string& what, const Wakes& wakes) {
+        report(what + ", wakes a second", wakes.perSecond(), "", 2);
+        report(what + ", rectangles drawn", static_cast<double>(wakes.rectangles), "", 0);
+        report(what + ", share of a core", wakes.shareOfCore(), "%", 0.05, 3);
     }
 
     /// Once the window has that size and has drawn what it lacked at it.
