@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Measure.h"
+#include "drive/Cover.h"
 #include "drive/Driver.h"
 #include "game/control/PageControl.h"
 #include "game/control/PopupControl.h"
@@ -26,11 +27,21 @@ struct Wakes {
     double seconds = 0;
     long count = 0;
     long rectangles = 0;
-    /// Of the loop's thread, for the wakes and for the window's turns alone.
+    /// Of the loop's thread, over the whole stretch, when the renderer is not compared.
     double cpu_ms = 0;
+    /// When the renderer is compared: the window's turns alone, and the benchmark's own renderer on the same frames.
     double turns_ms = 0;
-    /// The benchmark's own renderer on the same frames, when asked for.
     double rendering_ms = 0;
+
+    Wakes& operator+=(const Wakes& other) {
+        seconds += other.seconds;
+        count += other.count;
+        rectangles += other.rectangles;
+        cpu_ms += other.cpu_ms;
+        turns_ms += other.turns_ms;
+        rendering_ms += other.rendering_ms;
+        return *this;
+    }
 
     double perSecond() const { return static_cast<double>(count) / seconds; }
     double perWake() const { return cpu_ms / static_cast<double>(count); }
@@ -71,23 +82,42 @@ public:
 
         window_->setShown(false);
         watch(1);
-        const Wakes hidden = watch(60);
-        report("the town hidden, wakes a second", hidden.perSecond(), "", 2);
-        report("the town hidden, rectangles drawn", static_cast<double>(hidden.rectangles), "", 0);
-        report("the town hidden, share of a core", hidden.shareOfCore(), "%", 0.05, 3);
+        reportUnseen("the town hidden", watch(60));
         window_->setShown(true);
+
+        // Shown only where there is an X display for another program's window.
+        if (const Cover cover; cover.shown()) {
+            watch(1);
+            reportUnseen("the town covered", watch(60));
+        }
 
         Loop::runEvent([] {
             closePopups();
             PageControl::load("hero");
         });
         watch(5);
-        const Wakes still = watch(60, true);
+        const Wakes still = watch(60);
+        const Wakes compared = watch(60, true);
         report("the roster still, wakes a second", still.perSecond(), "", 3);
         report("the roster still, a wake", still.perWake() / copy_ms_, "copies", 2);
         report("the roster still, share of a core", still.shareOfCore(), "%", 0.1, 3);
-        report("the roster still, the window's turn against the renderer alone", still.turns_ms / still.rendering_ms,
-               "times", 2);
+        report("the roster still, the window's turn against the renderer alone",
+               compared.turns_ms / compared.rendering_ms, "times", 2);
+
+        // The town again, at the stage's size and at 0.6 of it in turns, so that both meet the same load.
+        Loop::runEvent([] {
+            closePopups();
+            PageControl::loadTownPage();
+        });
+        Wakes whole;
+        Wakes small;
+        for (int round = 0; round < 3; ++round) {
+            whole += watchAtSize(720, 1280, 20);
+            small += watchAtSize(432, 768, 20);
+        }
+        report("the idle town in a 720 x 1280 window, share of a core", whole.shareOfCore(), "%", 0.5, 2);
+        report("the idle town in a 432 x 768 window, share of a core", small.shareOfCore(), "%", 0.5, 2);
+        report("the idle town in a 432 x 768 window against 720 x 1280", small.perWake() / whole.perWake(), "times", 1);
         window_.reset();
     }
 
@@ -98,26 +128,43 @@ private:
         report("the idle town, share of a core in " + when, wakes.shareOfCore(), "%", 0.5, 2);
     }
 
-    /// Lets that many seconds of virtual time pass, waking when the window would.
+    /// Of a window that nobody can see.
+    static void reportUnseen(const std::string& what, const Wakes& wakes) {
+        report(what + ", wakes a second", wakes.perSecond(), "", 2);
+        report(what + ", rectangles drawn", static_cast<double>(wakes.rectangles), "", 0);
+        report(what + ", share of a core", wakes.shareOfCore(), "%", 0.05, 3);
+    }
+
+    /// Once the window has that size and has drawn what it lacked at it.
+    Wakes watchAtSize(int width, int height, double seconds) {
+        window_->setSize(width, height);
+        watch(2);
+        return watch(seconds);
+    }
+
+    /// Lets that many seconds of virtual time pass, waking when the window would. Between wakes nothing runs, so the
+    /// stretch's processor time is the wakes'; each turn is timed apart only to compare it with the renderer.
     Wakes watch(double seconds, bool with_renderer = false) {
         Wakes wakes{.seconds = seconds};
         const double end = Loop::now() + seconds * 1000;
+        const double start = threadCpuMs();
         while (true) {
             const double wake = window_->nextWake().value_or(end);
             if (wake >= end) break;
-            const double start = threadCpuMs();
             driver_.advanceTo(wake);
+            ++wakes.count;
+            if (!with_renderer) {
+                wakes.rectangles += window_->turn();
+                continue;
+            }
             const double turn_start = threadCpuMs();
             wakes.rectangles += window_->turn();
             const double turn_end = threadCpuMs();
-            wakes.cpu_ms += turn_end - start;
+            renderer_.render(Stage::root());
             wakes.turns_ms += turn_end - turn_start;
-            ++wakes.count;
-            if (with_renderer) {
-                renderer_.render(Stage::root());
-                wakes.rendering_ms += threadCpuMs() - turn_end;
-            }
+            wakes.rendering_ms += threadCpuMs() - turn_end;
         }
+        wakes.cpu_ms = threadCpuMs() - start;
         driver_.advanceTo(end);
         return wakes;
     }

@@ -217,7 +217,7 @@ TEST(Window, DrawsNothingWhileHidden) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Window window;
     Clip* clip = nullptr;
-    Loop::runEvent([&] { clip = &stageClip(R"(<rect w="10" h="10"/>)"); });
+    Loop::runEvent([&] { clip = &stageClip(R"(<rect w="10" h="10" fill="#ff0000"/>)"); });
     EXPECT_EQ(window.turn(), 1) << "the first picture is shown whole";
     window.setShown(false);
     window.turn();

@@ -20,6 +20,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
 #include "platform/window/InputMethod.h"
+#include "platform/window/Visibility.h"
 
 namespace gorvane {
 namespace {
@@ -73,9 +74,11 @@ void edit(const std::function<void(InputField&)>& change) {
     if (InputField* field = Stage::focus()) Loop::runEvent([&] { change(*field); });
 }
 
-/// Of the window system's own events, only keys are wanted, for the input method.
-int keepKeysOnly(void* /*unused*/, SDL_Event* event) {
-    return event->type != SDL_SYSWMEVENT || InputMethod::isKey(*event->syswm.msg) ? 1 : 0;
+/// Of the window system's own events, only keys, for the input method, and changes of what others cover are wanted.
+int keepWanted(void* /*unused*/, SDL_Event* event) {
+    if (event->type != SDL_SYSWMEVENT) return 1;
+    const SDL_SysWMmsg& message = *event->syswm.msg;
+    return InputMethod::isKey(message) || Visibility::covered(message) ? 1 : 0;
 }
 
 void fire(const Signal<>& signal) {
@@ -90,7 +93,7 @@ struct Window::State : Lifetime {
     }
 
     int msToSleep() const {
-        const auto deadline = Loop::nextDeadline(!hidden);
+        const auto deadline = Loop::nextDeadline(!unseen());
         return deadline ? toInt(std::clamp(std::ceil(*deadline - realNow()), 0.0, 60'000.0)) : -1;
     }
 
@@ -128,6 +131,12 @@ struct Window::State : Lifetime {
 
     /// A key goes to the input method first, while a field has the focus; SDL's events for it follow this one.
     void handleWindowSystem(const SDL_SysWMmsg& message) {
+        if (const std::optional<bool> now_covered = Visibility::covered(message)) {
+            // What changed meanwhile is shown whole when the window comes back into view.
+            if (!*now_covered && covered) exposed = true;
+            covered = *now_covered;
+            return;
+        }
         ime_took_key = false;
         if (!ime || !InputMethod::isKey(message)) return;
         followInputMethod();
@@ -181,13 +190,16 @@ struct Window::State : Lifetime {
         if (what == SDL_WINDOWEVENT_FOCUS_GAINED && !std::exchange(active, true)) fire(Application::activated);
         if (what == SDL_WINDOWEVENT_FOCUS_LOST && std::exchange(active, false)) fire(Application::deactivated);
         if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) exposed = true;
-        // Nothing is drawn while nobody can see it; timers, answers and delayed calls go on.
+        // Nothing is drawn while nobody can see it (see `unseen`).
         if (what == SDL_WINDOWEVENT_HIDDEN || what == SDL_WINDOWEVENT_MINIMIZED) hidden = true;
         if (what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) {
             hidden = false;
             exposed = true;
         }
     }
+
+    /// Hidden, minimised or covered whole: nothing is drawn, and only timers, answers and delayed calls wake it.
+    bool unseen() const { return hidden || covered; }
 
     Point onStage(int x, int y) const { return stage_to_window.inverted().apply(Point{1.0 * x, 1.0 * y}); }
 
@@ -204,7 +216,7 @@ struct Window::State : Lifetime {
     }
 
     int present() {
-        if (hidden) return 0;
+        if (unseen()) return 0;
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (surface == nullptr) return 0;
         fit(*surface);
@@ -258,6 +270,7 @@ struct Window::State : Lifetime {
     bool exposed = true;
     bool active = true;
     bool hidden = false;
+    bool covered = false;
     /// Set in each of the loop's frames and by the player's input: the times to draw.
     bool drawing_due = true;
     /// Of the loop, when something is posted to it, and of the input method, when it has something to say.
@@ -270,9 +283,11 @@ struct Window::State : Lifetime {
 
 Window::Window() : state_(std::make_unique<State>()) {
     Application::has_window_ = true;
-    if (state_->ime) {
+    // Where the window system tells whether others cover the window, its messages come as SDL's events.
+    const bool watching_cover = Visibility::watch(state_->window);
+    if (state_->ime || watching_cover) {
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-        SDL_SetEventFilter(keepKeysOnly, nullptr);
+        SDL_SetEventFilter(keepWanted, nullptr);
     }
     Loop::setWaker([type = state_->wake_event] {
         SDL_Event wake{.type = type};
@@ -308,11 +323,15 @@ int Window::turn() {
 }
 
 std::optional<double> Window::nextWake() const {
-    return Loop::nextDeadline(!state_->hidden);
+    return Loop::nextDeadline(!state_->unseen());
 }
 
 void Window::setShown(bool shown) {
     (shown ? SDL_ShowWindow : SDL_HideWindow)(state_->window);
+}
+
+void Window::setSize(int width, int height) {
+    SDL_SetWindowSize(state_->window, width, height);
 }
 
 }  // namespace gorvane

@@ -20,11 +20,13 @@ public:
     /// Shows what changed on the stage, then handles the events that have come, without waiting for more. Gives the
     /// number of rectangles that it sent to the screen.
     int turn();
-    /// When, on the loop's clock, the window would next wake unless an event came. While it is hidden only timers,
-    /// answers and calls in so many frames wake it, as nothing is drawn.
+    /// When, on the loop's clock, the window would next wake unless an event came. While it is hidden, or covered
+    /// whole by other windows, only timers, answers and calls in so many frames wake it, as nothing is drawn.
     std::optional<double> nextWake() const;
     /// As if the player had put it away or brought it back.
     void setShown(bool shown);
+    /// As if the player had resized it, in the window's points.
+    void setSize(int width, int height);
 
 private:
     struct State;

@@ -1,0 +1,100 @@
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "drive/Cover.h"
+#include "platform/display/ClipLibrary.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/Loop.h"
+#include "platform/window/Window.h"
+
+namespace gorvane {
+namespace {
+
+/// An X server of the test's own, with no window manager, that windows open on.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        server_ = fork();
+        if (server_ == 0) {
+            close(ready[0]);
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+            const std::string written_to = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", written_to.c_str(), "-screen", "0", "1024x1400x24", "-nolisten", "tcp",
+                   nullptr);
+            _exit(127);
+        }
+        close(ready[1]);
+        // The server writes the number of its display once it takes clients.
+        std::string number;
+        for (char digit = 0; server_ > 0 && read(ready[0], &digit, 1) == 1 && digit != '\n';) number += digit;
+        close(ready[0]);
+        if (!number.empty()) setenv("DISPLAY", (":" + number).c_str(), 1);
+        running_ = !number.empty();
+    }
+    ~OwnDisplay() {
+        if (server_ <= 0) return;
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    bool running() const { return running_; }
+
+private:
+    pid_t server_ = -1;
+    bool running_ = false;
+};
+
+/// The X server's messages take a moment to reach the window.
+bool turnUntil(Window& window, const std::function<bool()>& done) {
+    for (int tries = 0; tries < 500; ++tries) {
+        window.turn();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(Window, DrawsNothingWhileCovered) {
+    const OwnDisplay display;
+    if (!display.running()) GTEST_SKIP() << "Xvfb is not installed";
+    Window window;
+    ASSERT_TRUE(
+        ClipLibrary::loadText("<library><clip name='Test'><rect w='10' h='10' fill='#ff0000'/></clip></library>"));
+    Clip* clip = nullptr;
+    Loop::runEvent([&] { clip = &Stage::root().add<Clip>("Test"); });
+    EXPECT_EQ(window.turn(), 1) << "the first picture is shown whole";
+    const auto drawsFrames = [&] {
+        Loop::requestFrame();
+        return window.nextWake().has_value();
+    };
+
+    auto cover = std::make_unique<Cover>();
+    ASSERT_TRUE(cover->shown());
+    ASSERT_TRUE(turnUntil(window, [&] { return !drawsFrames(); })) << "a frame asked for wakes a covered window";
+    Loop::runEvent([&] { clip->x = 50; });
+    EXPECT_EQ(window.turn(), 0);
+
+    cover.reset();
+    ASSERT_TRUE(turnUntil(window, drawsFrames)) << "a window in view again draws its frames";
+    EXPECT_EQ(window.turn(), 1) << "what changed while it was covered is shown whole";
+    Loop::runEvent([&] { clip->x = 60; });
+    Loop::advanceTo(window.nextWake().value());
+    EXPECT_GT(window.turn(), 0) << "and draws in its frames again";
+}
+
+}  // namespace
+}  // namespace gorvane
