@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -66,6 +67,65 @@ bool turnUntil(Window& window, const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+}
+
+/// Gives another client's tap at the middle of the window named Gorvane, first giving that window the focus, as a
+/// window manager does when a click brings a window to the front: the focus and the press reach the window together.
+void tapToTheFront() {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    ::Window root = DefaultRootWindow(display);
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, root, &root, &parent, &children, &count);
+    ::Window game = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) != 0 && std::string(name) == "Gorvane") game = children[i];
+        XFree(name);
+    }
+    XFree(children);
+    ASSERT_NE(game, 0U);
+    XWindowAttributes where{};
+    XGetWindowAttributes(display, game, &where);
+    const int x = where.width / 2;
+    const int y = where.height / 2;
+    XWarpPointer(display, None, game, 0, 0, 0, 0, x, y);
+    XSetInputFocus(display, game, RevertToPointerRoot, CurrentTime);
+    for (const int type : {ButtonPress, ButtonRelease}) {
+        XEvent event{};
+        event.xbutton = XButtonEvent{.type = type,
+                                     .display = display,
+                                     .window = game,
+                                     .root = root,
+                                     .x = x,
+                                     .y = y,
+                                     .x_root = where.x + x,
+                                     .y_root = where.y + y,
+                                     .state = type == ButtonPress ? 0U : Button1Mask,
+                                     .button = Button1,
+                                     .same_screen = True};
+        XSendEvent(display, game, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+TEST(Window, TakesTheTapThatBringsItToTheFront) {
+    const OwnDisplay display;
+    if (!display.running()) GTEST_SKIP() << "Xvfb is not installed";
+    Window window;
+    ASSERT_TRUE(
+        ClipLibrary::loadText("<library><clip name='Pad'><rect w='720' h='1280' fill='#203040'/></clip></library>"));
+    int taps = 0;
+    Loop::runEvent([&] { Stage::root().add<Clip>("Pad").tapped.register_([&] { ++taps; }); });
+    window.turn();
+
+    tapToTheFront();
+    EXPECT_TRUE(turnUntil(window, [&] { return taps == 1; })) << "the tap that gave the window the focus was lost";
+    Loop::runEvent([] { Stage::root().removeChildren(); });
+    window.turn();
 }
 
 TEST(Window, DrawsNothingWhileCovered) {

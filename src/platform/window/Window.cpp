@@ -46,6 +46,8 @@ std::optional<Key> keyOf(SDL_Keycode code) {
 SDL_Window* openWindow() {
     // The stage is drawn in memory and only its changes are sent, so a GPU texture in between would only cost time.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_getenv("DISPLAY") != nullptr ? "0" : "1");
+    // A click that brings the window to the front is a tap, as a touch is on a phone; without this, SDL drops a press
+    // that comes within moments of the focus, as it does under a window manager that focuses on a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
