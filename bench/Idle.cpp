@@ -16,6 +16,9 @@
 namespace gorvane {
 namespace {
 
+/// Of the loop's thread alone. The process's other threads are the in-process stand-in's, whose servers poll on the
+/// real clock, and the renderer's helpers, which paint only the rasters that a frame lacks: once the idle town's
+/// pictures are kept, its frames lack none but the texts, which the loop's thread paints.
 double threadCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -109,6 +112,8 @@ public:
             closePopups();
             PageControl::loadTownPage();
         });
+        // Once the flags and sparkles of its opening have played out, so that both sizes meet the same town.
+        watch(15);
         Wakes whole;
         Wakes small;
         for (int round = 0; round < 3; ++round) {
