@@ -328,19 +328,28 @@ TEST(Renderer, RedrawingOnlyTheDamageGivesTheSamePictureAsDrawingAll) {
         <repeat count="12"><group name="g{i}" x="{noise(i)*500}" y="{noise(i+20)*500}" crop="-50 -50 170 110">
           <circle r="60" fill="#ff8800/0.6" stroke="#ffffff"/><rect w="90" h="30" fill="#0000ff/0.5"/>
           <text name="t{i}" w="150" text="한글 text" outline="#ffffff"/>
-        </group></repeat>)");
+        </group></repeat>
+        <group name="panel" x="80" y="120"><rect w="300" h="320" r="24" fill="#f0e0c0" stroke="#402010" line="5"/>
+        </group>)");
     Random::seed(7);
     Renderer renderer(0.61);
-    for (int step = 0; step < 60; ++step) {
+    for (int step = 0; step < 70; ++step) {
         const int which = 1 + toInt(Random::next() * 12);
         DisplayObject& part = clip.child(cat("g", which));
-        switch (step % 6) {
+        switch (step % 7) {
             case 0: part.moveTo(Random::next() * 500, Random::next() * 500); break;
             case 1: part.visible = !part.visible; break;
             case 2: part.bringToFront(); break;
             case 3: part.alpha = Random::next(); break;
             case 4: part.scale_x = Random::next() * 4 - 2; break;
-            default: clip.setText(cat("t", which), step);
+            case 5: clip.setText(cat("t", which), step); break;
+            default:
+                // The opaque panel, which hides what changes beneath it, moves or comes to the front.
+                if (step % 2 != 0) {
+                    clip.child("panel").moveTo(Random::next() * 400, Random::next() * 400);
+                } else {
+                    clip.child("panel").bringToFront();
+                }
         }
         renderer.render(Stage::root());
         frames(2);
@@ -350,6 +359,40 @@ TEST(Renderer, RedrawingOnlyTheDamageGivesTheSamePictureAsDrawingAll) {
         ASSERT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels())) << "step " << step;
     }
     EXPECT_TRUE(renderer.render(Stage::root()).empty());
+}
+
+TEST(Renderer, DrawsNothingForWhatChangesBeneathSomethingOpaque) {
+    Clip& clip = stageClip(R"(
+        <rect w="720" h="1280" fill="#203040"/>
+        <group name="mark" x="300" y="500"><circle r="20" fill="#ff8800/0.7"/></group>
+        <group name="panel" x="100" y="300"><rect w="500" h="500" r="30" fill="#f0e0c0" stroke="#402010" line="4"/>
+        </group>)");
+    Renderer renderer(1);
+    renderer.render(Stage::root());
+    DisplayObject& mark = clip.child("mark");
+    DisplayObject& panel = clip.child("panel");
+    const auto check = [&](const char* what, bool drawn) {
+        EXPECT_EQ(!renderer.render(Stage::root()).empty(), drawn) << what;
+        Renderer fresh(1);
+        fresh.render(Stage::root());
+        EXPECT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels())) << what;
+    };
+    mark.moveTo(320, 520);
+    check("moved beneath the panel's rounded face", false);
+    mark.visible = false;
+    check("gone from beneath it", false);
+    mark.visible = true;
+    check("back beneath it", false);
+    mark.moveTo(110, 310);
+    check("where a rounded corner shows what is beneath", true);
+    mark.moveTo(320, 520);
+    check("back beneath its face", true);
+    panel.moveTo(150, 300);
+    check("the panel moved", true);
+    mark.bringToFront();
+    check("above the panel", true);
+    mark.moveTo(330, 530);
+    check("moved above it", true);
 }
 
 /// A full-screen art of gradients and paths, as the stage shows it at a scale of 1.3.

@@ -20,16 +20,49 @@ std::size_t bytesOf(const Raster& raster) {
     return raster.canvas->pixels().size_bytes() + BOOKKEEPING;
 }
 
-/// The whole pixels inside the exact bounds, if every one of them is opaque.
+/// Whole pixels inside the exact bounds that are all opaque. From the whole, each side that meets a pixel that is not
+/// moves in by one until none does, so that rounded corners and soft edges cost only their width; nothing when what
+/// is left has a hole, or when the middle is not opaque.
 Rect opaquePartOf(const Raster& raster, const Rect& exact) {
     const Rect inner = exact.grown(-0.999).roundedOut().intersected(raster.area);
     if (inner.empty()) return {};
     const auto pixels = raster.canvas->pixels();
-    for (int y = toInt(inner.y - raster.area.y); y < inner.bottom() - raster.area.y; ++y) {
-        const auto row = pixels.subspan(y * raster.canvas->width + toInt(inner.x - raster.area.x), toInt(inner.w));
-        if (std::ranges::any_of(row, [](std::uint32_t pixel) { return pixel < 0xFF000000; })) return {};
+    const int width = raster.canvas->width;
+    const auto opaque = [&](int x, int y) { return pixels[y * width + x] >= 0xFF000000; };
+    int left = toInt(inner.x - raster.area.x);
+    int top = toInt(inner.y - raster.area.y);
+    int right = left + toInt(inner.w);
+    int bottom = top + toInt(inner.h);
+    if (!opaque((left + right) / 2, (top + bottom) / 2)) return {};
+    const auto row = [&](int y, int from, int to) {
+        for (int x = from; x < to; ++x) {
+            if (!opaque(x, y)) return false;
+        }
+        return true;
+    };
+    const auto column = [&](int x) {
+        for (int y = top; y < bottom; ++y) {
+            if (!opaque(x, y)) return false;
+        }
+        return true;
+    };
+    while (left < right && top < bottom) {
+        const bool top_opaque = row(top, left, right);
+        const bool bottom_opaque = row(bottom - 1, left, right);
+        const bool left_opaque = column(left);
+        const bool right_opaque = column(right - 1);
+        if (top_opaque && bottom_opaque && left_opaque && right_opaque) break;
+        top += top_opaque ? 0 : 1;
+        bottom -= bottom_opaque ? 0 : 1;
+        left += left_opaque ? 0 : 1;
+        right -= right_opaque ? 0 : 1;
     }
-    return inner;
+    if (left >= right || top >= bottom) return {};
+    for (int y = top + 1; y < bottom - 1; ++y) {
+        if (!row(y, left + 1, right - 1)) return {};
+    }
+    return {raster.area.x + left, raster.area.y + top, static_cast<double>(right - left),
+            static_cast<double>(bottom - top)};
 }
 
 }  // namespace

@@ -52,6 +52,19 @@ struct Shown {
     }
 };
 
+/// Where this frame and the last differ because of one item, and where that item is in each, if it is there.
+struct Change {
+    Rect area;
+    std::size_t now;
+    std::size_t before;
+};
+
+/// An item that stands as it stood, where it is in this frame and in the last.
+struct Steady {
+    std::size_t now;
+    std::size_t before;
+};
+
 /// A key of the last frame, and where it was shown.
 struct Shelved {
     std::uint64_t key;
@@ -161,7 +174,8 @@ struct Renderer::State {
     /// Replaces what is shown by the scene, and gives the rectangles in which the two differ.
     std::vector<Rect> adopt() {
         findMatches();
-        std::vector<Rect> damage;
+        changes.clear();
+        steady.clear();
         next.clear();
         std::size_t highest = 0;
         for (std::size_t i = 0; i < scene.size(); ++i) {
@@ -169,24 +183,43 @@ struct Renderer::State {
             const std::size_t match = matches[i];
             if (match == NO_MATCH) {
                 next.push_back(plan(std::move(item), nullptr));
-                addDamage(damage, next.back().area);
+                changes.push_back({next.back().area, next.size() - 1, NO_MATCH});
                 continue;
             }
             const Shown& before = shown[match];
             const bool unmoved = before.standsAs(item);
             next.push_back(unmoved ? before : plan(std::move(item), &before));
             highest = std::max(highest, match);
-            if (match == highest && (unmoved || next.back().looksLike(before))) continue;
-            addDamage(damage, next.back().area);
-            addDamage(damage, before.area);
+            if (match == highest && (unmoved || next.back().looksLike(before))) {
+                steady.push_back({next.size() - 1, match});
+                continue;
+            }
+            changes.push_back({next.back().area, next.size() - 1, match});
+            changes.push_back({before.area, next.size() - 1, match});
         }
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (!taken[i]) addDamage(damage, shown[i].area);
+            if (!taken[i]) changes.push_back({shown[i].area, NO_MATCH, i});
+        }
+        std::vector<Rect> damage;
+        for (const Change& change : changes) {
+            if (!hiddenInBoth(change)) addDamage(damage, change.area);
         }
         std::swap(shown, next);
         next.clear();
         scene.clear();
         return std::exchange(blank, false) ? std::vector{frame} : damage;
+    }
+
+    /// Whether something that stands as it stood hides the change, above it in this frame and in the last, so that
+    /// its pixels are those of the last frame. What changes above it brings its own damage.
+    bool hiddenInBoth(const Change& change) {
+        for (auto one = steady.rbegin(); one != steady.rend(); ++one) {
+            const bool above = (change.now == NO_MATCH || one->now > change.now) &&
+                               (change.before == NO_MATCH || one->before > change.before);
+            if (!above) return false;
+            if (hides(next[one->now], change.area, true)) return true;
+        }
+        return false;
     }
 
     /// Finds which item of the last frame each item of the scene is, by its key, and which of those it has taken.
@@ -315,12 +348,15 @@ struct Renderer::State {
     std::vector<Shown> shown;
     bool blank = true;
     /// Kept from frame to frame: the scene being adopted, what is shown next, which item of what was shown each item
-    /// of the scene is, which of those the scene has taken, and the keys of those left, in order.
+    /// of the scene is, which of those the scene has taken, the keys of those left, in order, and where the two
+    /// frames differ and agree.
     Scene scene;
     std::vector<Shown> next;
     std::vector<std::size_t> matches;
     std::vector<bool> taken;
     std::vector<Shelved> shelved;
+    std::vector<Change> changes;
+    std::vector<Steady> steady;
 };
 
 Renderer::Renderer(double scale) : state_(std::make_unique<State>(scale)) {
