@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <pthread.h>
+#include <sys/mman.h>
 
 namespace gorvane {
 namespace {
@@ -186,9 +188,43 @@ std::uint32_t filtered(std::uint32_t pixel, const ColorMatrix& matrix) {
     return byte(255) << 24 | byte(row(0)) << 16 | byte(row(1)) << 8 | byte(row(2));
 }
 
+/// The pixels of a picture this large are mapped for it alone and handed back when it goes, so that the rasters that a
+/// cache drops leave no holes in the heap, which would stay resident for as long as anything above them lives.
+constexpr std::size_t OWN_MAPPING_BYTES = 256 * 1024;
+
+struct Mapping {
+    void* address;
+    std::size_t bytes;
+};
+
+const cairo_user_data_key_t MAPPING_KEY{};
+
+cairo_surface_t* newSurface(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const std::size_t bytes = stride > 0 && height > 0 ? static_cast<std::size_t>(stride) * height : 0;
+    if (bytes < OWN_MAPPING_BYTES) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (address == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(address),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, stride);
+    auto mapping = std::make_unique<Mapping>(Mapping{address, bytes});
+    const auto unmap = [](void* data) {
+        const std::unique_ptr<Mapping> owned(static_cast<Mapping*>(data));
+        munmap(owned->address, owned->bytes);
+    };
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_set_user_data(surface, &MAPPING_KEY, mapping.get(), unmap) == CAIRO_STATUS_SUCCESS) {
+        static_cast<void>(mapping.release());  // the surface owns it now
+        return surface;
+    }
+    cairo_surface_destroy(surface);
+    munmap(address, bytes);
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+}
+
 }  // namespace
 
-Canvas::Canvas(int width, int height) : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+Canvas::Canvas(int width, int height) : Canvas(newSurface(width, height)) {}
 
 Canvas::Canvas(cairo_surface_t* adopted)
     : width(cairo_image_surface_get_width(adopted)),
