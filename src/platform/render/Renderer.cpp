@@ -213,6 +213,8 @@ struct Renderer::State {
     /// Whether something that stands as it stood hides the change, above it in this frame and in the last, so that
     /// its pixels are those of the last frame. What changes above it brings its own damage.
     bool hiddenInBoth(const Change& change) {
+        // Both of their places rise together through what stands still, so that below the first that is not above
+        // the change, none is.
         for (auto one = steady.rbegin(); one != steady.rend(); ++one) {
             const bool above = (change.now == NO_MATCH || one->now > change.now) &&
                                (change.before == NO_MATCH || one->before > change.before);
