@@ -11,6 +11,7 @@
 
 #include "game/common/InterDevice.h"
 #include "game/control/LoadingControl.h"
+#include "game/control/OptionControl.h"
 #include "game/control/PageControl.h"
 #include "game/logic/GameServer.h"
 #include "platform/display/Stage.h"
@@ -133,6 +134,26 @@ void putAFolderInPlaceOfTheStore(const fs::path& folder) {
     fs::create_directories(folder / "gorvane.json" / "inside");
 }
 
+/// A store of that many bytes of nothing, as a file system that lost its blocks may leave it; it takes no room.
+std::function<void(const fs::path&)> aSparseStoreOf(std::uintmax_t bytes) {
+    return [bytes](const fs::path& folder) { fs::resize_file(folder / "gorvane.json", bytes); };
+}
+
+/// A store that is valid and holds the device id, among far more keys than the game has.
+void storeAMillionKeys(const fs::path& folder) {
+    std::string json = cat("{\n  \"uid1\": \"", DEVICE_ID, "\"");
+    for (int key = 0; key < 1'000'000; ++key) json += cat(",\n  \"key", key, "\": true");
+    std::ofstream(folder / "gorvane.json", std::ios::trunc) << json << "\n}\n";
+}
+
+/// A change to the store, which is written at once.
+void switchTheMusicOff(Game& game) {
+    game.press("btn_option");
+    game.press("mc_music");
+    EXPECT_FALSE(OptionControl::bgm_on());
+    game.back();
+}
+
 /// The pictures of the summons page, one an offer.
 constexpr const char* OFFER_PICTURES[] = {"olympian", "argonauts", "muster", "levy"};
 
@@ -181,6 +202,9 @@ const Hostility HOSTILITIES[] = {
     {.name = "a trickle under the silence limit", .serve = &trickle, .meet = &openTheRanking},
     {.name = "a damaged store", .harm_folder = &damageTheStore},
     {.name = "a folder in place of the store", .harm_folder = &putAFolderInPlaceOfTheStore},
+    {.name = "a sparse store of 8 GB", .harm_folder = aSparseStoreOf(8ULL << 30)},
+    {.name = "a store of 1 GB", .harm_folder = aSparseStoreOf(1ULL << 30)},
+    {.name = "a store of 1,000,000 keys", .harm_folder = &storeAMillionKeys, .meet = &switchTheMusicOff},
     // Web pages.
     {.name = "a web page nested 20,000 deep",
      .serve = eventPage(repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)),
