@@ -154,6 +154,24 @@ void switchTheMusicOff(Game& game) {
     game.back();
 }
 
+/// A page that a tap sends, refused with a jar's worth of cookies that mean nothing.
+void refuseWithJunkCookies(standin::Server& server) {
+    server.intercept("player/RankList", [](standin::Reply& reply) {
+        reply.status = 500;
+        for (int cookie = 0; cookie < 50; ++cookie)
+            reply.cookies.push_back(cat("junk", cookie, "=", repeated("j", 32)));
+    });
+}
+
+/// The next request carries the login's cookie alone.
+void openTheRankingTwice(Game& game) {
+    for (int time = 0; time < 2; ++time) {
+        game.press("btn_level");
+        EXPECT_EQ(game.dismiss(), "The server reported an error (HTTP 500).");
+    }
+    EXPECT_THAT(game.sent("player/RankList").cookie, testing::MatchesRegex("session=[0-9]+"));
+}
+
 /// The pictures of the summons page, one an offer.
 constexpr const char* OFFER_PICTURES[] = {"olympian", "argonauts", "muster", "levy"};
 
@@ -205,6 +223,7 @@ const Hostility HOSTILITIES[] = {
     {.name = "a sparse store of 8 GB", .harm_folder = aSparseStoreOf(8ULL << 30)},
     {.name = "a store of 1 GB", .harm_folder = aSparseStoreOf(1ULL << 30)},
     {.name = "a store of 1,000,000 keys", .harm_folder = &storeAMillionKeys, .meet = &switchTheMusicOff},
+    {.name = "50 junk cookies with a refusal", .serve = &refuseWithJunkCookies, .meet = &openTheRankingTwice},
     // Web pages.
     {.name = "a web page nested 20,000 deep",
      .serve = eventPage(repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)),

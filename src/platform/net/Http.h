@@ -17,8 +17,9 @@ struct HttpResult {
     std::string url;
 };
 
-/// Requests that never block the loop and never complete inside the call. Cookies are kept for the run. An error
-/// status, a connection silent for 30 seconds, or an answer unfinished at the deadline is a failure.
+/// Requests that never block the loop and never complete inside the call. Cookies are kept for the run, but none of an
+/// answer that failed. An error status, a connection silent for 30 seconds, or an answer unfinished at the deadline is
+/// a failure.
 class Http {
 public:
     using Completion = Callback<const HttpResult&>;

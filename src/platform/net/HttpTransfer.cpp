@@ -30,7 +30,7 @@ std::string describe(CURLcode code) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::string>& form,
-                           std::chrono::milliseconds deadline, CURLSH* cookies) {
+                           std::chrono::milliseconds deadline, CURLSH* sessions) {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
     set(CURLOPT_URL, Url::encodeStrays(url).c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -38,7 +38,8 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::stri
     set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     set(CURLOPT_USERAGENT, "Gorvane");
     set(CURLOPT_ACCEPT_ENCODING, "gzip");
-    set(CURLOPT_SHARE, cookies);
+    set(CURLOPT_SHARE, sessions);
+    // Starts the cookie engine, which reads no file.
     set(CURLOPT_COOKIEFILE, "");
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_CONNECTTIMEOUT, PATIENCE_SECONDS);

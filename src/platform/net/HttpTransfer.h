@@ -16,7 +16,7 @@ class HttpTransfer {
 public:
     /// With a form it is a POST. Unfinished at the deadline, it fails.
     HttpTransfer(const std::string& url, const std::optional<std::string>& form, std::chrono::milliseconds deadline,
-                 CURLSH* cookies);
+                 CURLSH* sessions);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 

@@ -9,9 +9,8 @@ namespace gorvane {
 HttpWorker::HttpWorker(void (*on_outcome)()) : on_outcome_(on_outcome) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
-    cookies_ = curl_share_init();
-    curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    sessions_ = curl_share_init();
+    curl_share_setopt(sessions_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
 }
 
 HttpWorker::~HttpWorker() {
@@ -19,7 +18,7 @@ HttpWorker::~HttpWorker() {
     for (const auto& [handle, running] : running_) curl_multi_remove_handle(multi_, handle);
     running_.clear();
     curl_multi_cleanup(multi_);
-    curl_share_cleanup(cookies_);
+    curl_share_cleanup(sessions_);
     curl_global_cleanup();
 }
 
@@ -70,10 +69,11 @@ std::optional<HttpWorker::Job> HttpWorker::nextJob() {
 }
 
 void HttpWorker::begin(const Job& job) {
-    auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, job.deadline, cookies_);
+    auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, job.deadline, sessions_);
     CURL* handle = transfer->handle();
+    std::vector<std::string> lent = cookies_.lend(handle);
     if (curl_multi_add_handle(multi_, handle) == CURLM_OK) {
-        running_[handle] = {job.id, std::move(transfer)};
+        running_[handle] = {job.id, std::move(transfer), std::move(lent)};
     } else {
         report({job.id, transfer->finish(CURLE_FAILED_INIT)});
     }
@@ -86,7 +86,9 @@ void HttpWorker::collectFinished() {
         const CURLcode code = message->data.result;
         const Running finished = std::move(running_.extract(message->easy_handle).mapped());
         curl_multi_remove_handle(multi_, finished.transfer->handle());
-        report({finished.id, finished.transfer->finish(code)});
+        HttpResult result = finished.transfer->finish(code);
+        if (result.ok) cookies_.keep(finished.transfer->handle(), finished.lent_cookies);
+        report({finished.id, std::move(result)});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/CookieJar.h"
 #include "platform/net/HttpTransfer.h"
 
 namespace gorvane {
@@ -48,6 +49,7 @@ private:
     struct Running {
         long id = 0;
         std::unique_ptr<HttpTransfer> transfer;
+        std::vector<std::string> lent_cookies;
     };
 
     void run(const std::stop_token& stop);
@@ -58,7 +60,9 @@ private:
 
     void (*on_outcome_)();
     CURLM* multi_ = nullptr;
-    CURLSH* cookies_ = nullptr;
+    /// Shares what makes a second secure connection quicker.
+    CURLSH* sessions_ = nullptr;
+    CookieJar cookies_;
     std::map<CURL*, Running> running_;
 
     std::mutex mutex_;
