@@ -172,6 +172,12 @@ void openTheRankingTwice(Game& game) {
     EXPECT_THAT(game.sent("player/RankList").cookie, testing::MatchesRegex("session=[0-9]+"));
 }
 
+/// Every chat answer comes with 14.8 MB of lines that the client does not know, inside the answer's limit of 16 MB.
+void serveAHugeChatAnswer(standin::Server& server) {
+    const std::string history = cat("<history>", repeated("<line><at>1767052800</at></line>", 462'000), "</history>");
+    server.intercept("chat", [history](standin::Reply& reply) { reply.body.insert(reply.body.rfind("</"), history); });
+}
+
 /// The pictures of the summons page, one an offer.
 constexpr const char* OFFER_PICTURES[] = {"olympian", "argonauts", "muster", "levy"};
 
@@ -224,6 +230,7 @@ const Hostility HOSTILITIES[] = {
     {.name = "a store of 1 GB", .harm_folder = aSparseStoreOf(1ULL << 30)},
     {.name = "a store of 1,000,000 keys", .harm_folder = &storeAMillionKeys, .meet = &switchTheMusicOff},
     {.name = "50 junk cookies with a refusal", .serve = &refuseWithJunkCookies, .meet = &openTheRankingTwice},
+    {.name = "a chat answer of 14.8 MB", .serve = &serveAHugeChatAnswer},
     // Web pages.
     {.name = "a web page nested 20,000 deep",
      .serve = eventPage(repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)),
