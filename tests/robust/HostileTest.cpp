@@ -13,7 +13,9 @@
 #include "game/control/LoadingControl.h"
 #include "game/control/OptionControl.h"
 #include "game/control/PageControl.h"
+#include "game/data/model/Mail.h"
 #include "game/logic/GameServer.h"
+#include "game/logic/MailLogic.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
 #include "platform/render/Picture.h"
@@ -178,6 +180,30 @@ void serveAHugeChatAnswer(standin::Server& server) {
     server.intercept("chat", [history](standin::Reply& reply) { reply.body.insert(reply.body.rfind("</"), history); });
 }
 
+/// The mail box holds 50,000 mails besides its own.
+void serveAFullMailBox(standin::Server& server) {
+    std::string mails;
+    for (int id = 1'000'000; id < 1'050'000; ++id) {
+        mails += cat("<mail><id>", id, "</id><title>Tribute</title><sender>Hermes</sender><summary>A gift</summary>",
+                     "<mail_at>1767052800000</mail_at><is_read>0</is_read><reward_type>0</reward_type></mail>");
+    }
+    server.intercept("mail/MailList", [mails](standin::Reply& reply) {
+        reply.body.insert(reply.body.find("<mail_list>") + std::string_view("<mail_list>").size(), mails);
+    });
+}
+
+/// The newest are shown first.
+void openTheMails(Game& game) {
+    game.press("mc_mail");
+    EXPECT_TRUE(PageControl::isShown("mail"));
+    ASSERT_TRUE(MailLogic::mail_list && !MailLogic::mail_list->empty());
+    EXPECT_EQ(MailLogic::mail_list->front()->id, 1'049'999);
+    game.frames(24);
+    game.drag({360, 900}, {360, 300});
+    game.frames(24);
+    game.back();
+}
+
 /// The pictures of the summons page, one an offer.
 constexpr const char* OFFER_PICTURES[] = {"olympian", "argonauts", "muster", "levy"};
 
@@ -231,6 +257,7 @@ const Hostility HOSTILITIES[] = {
     {.name = "a store of 1,000,000 keys", .harm_folder = &storeAMillionKeys, .meet = &switchTheMusicOff},
     {.name = "50 junk cookies with a refusal", .serve = &refuseWithJunkCookies, .meet = &openTheRankingTwice},
     {.name = "a chat answer of 14.8 MB", .serve = &serveAHugeChatAnswer},
+    {.name = "50,000 mails", .serve = &serveAFullMailBox, .meet = &openTheMails},
     // Web pages.
     {.name = "a web page nested 20,000 deep",
      .serve = eventPage(repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)),
