@@ -80,7 +80,7 @@ std::optional<std::string> PrivateFiles::read(const std::string& path, std::size
 }
 
 std::optional<std::string> PrivateFiles::prepare(const std::string& path) {
-    const auto file = locate(path);
+    auto file = locate(path);
     if (file) makeFoldersAbove(*file);
     return file;
 }
