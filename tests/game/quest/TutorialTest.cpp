@@ -1,4 +1,4 @@
-#include <map>
+#include <array>
 #include <set>
 
 #include "drive/Sight.h"
@@ -56,39 +56,45 @@ std::vector<Point> pointsOfTheArrow(Point spot) {
     return points;
 }
 
+struct Target {
+    int type;
+    std::string_view screen;
+    std::string_view path;
+};
+
 /// What a kind of tutorial step asks for on a screen, named by the screen whose entry places the pointer there. On the
 /// screens that a kind does not name here, the step leads back to the town.
-const std::map<std::pair<int, std::string_view>, std::string_view> TARGETS{
-    {{1, "TownPage"}, "quest_sprite/item2"},
-    {{1, "QuestPage"}, "QuestPage/list/row1"},
-    {{1, "Questpopup"}, "Questpopup/mc_bottom"},
-    {{2, "TownPage"}, "btn_fort"},
-    {{2, "FortPage"}, "slot1"},
-    {{2, "DeployPage"}, "DeployPage/list/row1"},
-    {{2, "HeroPopup"}, "HeroPopup/btn_deploy"},
-    {{3, "TownPage"}, "btn_fort"},
-    {{3, "FortPage"}, "slot2"},
-    {{3, "DeployPage"}, "DeployPage/list/row2"},
-    {{3, "HeroPopup"}, "HeroPopup/btn_deploy"},
-    {{4, "TownPage"}, "btn_fort"},
-    {{4, "FortPage"}, "slot3"},
-    {{4, "DeployPage"}, "DeployPage/list/row3"},
-    {{4, "HeroPopup"}, "HeroPopup/btn_deploy"},
-    {{5, "TownPage"}, "btn_mine"},
-    {{5, "MinePage"}, "mc_gold_mine/btn_get"},
-    {{12, "TownPage"}, "btn_mine"},
-    {{12, "MinePage"}, "mc_mana_mine/btn_get"},
-    {{6, "TownPage"}, "btn_build"},
-    {{6, "BuildPage"}, "BuildPage/list/row3"},
-    {{6, "BuildPopup"}, "BuildPopup/btn_ok"},
-    {{7, "TownPage"}, "btn_build"},
-    {{7, "BuildPage"}, "BuildPage/list/row1"},
-    {{7, "BuildPopup"}, "BuildPopup/btn_ok"},
-    {{10, "TownPage"}, "quest_sprite/item2"},
-    {{10, "Questpopup"}, "Questpopup/mc_bottom"},
-    {{11, "TownPage"}, "btn_altar"},
-    {{11, "TarosGatePage"}, "TarosGatePage/TarosViewMark"},
-    {{11, "TartarosPopup"}, "TartarosPopup/btn_battle"},
+constexpr std::array TARGETS{
+    Target{1, "TownPage", "quest_sprite/item2"},
+    Target{1, "QuestPage", "QuestPage/list/row1"},
+    Target{1, "Questpopup", "Questpopup/mc_bottom"},
+    Target{2, "TownPage", "btn_fort"},
+    Target{2, "FortPage", "slot1"},
+    Target{2, "DeployPage", "DeployPage/list/row1"},
+    Target{2, "HeroPopup", "HeroPopup/btn_deploy"},
+    Target{3, "TownPage", "btn_fort"},
+    Target{3, "FortPage", "slot2"},
+    Target{3, "DeployPage", "DeployPage/list/row2"},
+    Target{3, "HeroPopup", "HeroPopup/btn_deploy"},
+    Target{4, "TownPage", "btn_fort"},
+    Target{4, "FortPage", "slot3"},
+    Target{4, "DeployPage", "DeployPage/list/row3"},
+    Target{4, "HeroPopup", "HeroPopup/btn_deploy"},
+    Target{5, "TownPage", "btn_mine"},
+    Target{5, "MinePage", "mc_gold_mine/btn_get"},
+    Target{12, "TownPage", "btn_mine"},
+    Target{12, "MinePage", "mc_mana_mine/btn_get"},
+    Target{6, "TownPage", "btn_build"},
+    Target{6, "BuildPage", "BuildPage/list/row3"},
+    Target{6, "BuildPopup", "BuildPopup/btn_ok"},
+    Target{7, "TownPage", "btn_build"},
+    Target{7, "BuildPage", "BuildPage/list/row1"},
+    Target{7, "BuildPopup", "BuildPopup/btn_ok"},
+    Target{10, "TownPage", "quest_sprite/item2"},
+    Target{10, "Questpopup", "Questpopup/mc_bottom"},
+    Target{11, "TownPage", "btn_altar"},
+    Target{11, "TarosGatePage", "TarosGatePage/TarosViewMark"},
+    Target{11, "TartarosPopup", "TartarosPopup/btn_battle"},
 };
 
 /// Someone who has never seen the game, and does only what the screen asks for.
@@ -154,8 +160,9 @@ private:
             std::ranges::find_if(entries, [&](const auto& each) { return std::ranges::count(open, each.name) > 0; });
         ASSERT_NE(entry, entries.end()) << place;
 
-        const auto wanted = TARGETS.find({type, entry->name});
-        const std::string_view target = wanted == TARGETS.end() ? "btn_town" : wanted->second;
+        const auto wanted = std::ranges::find_if(
+            TARGETS, [&](const Target& each) { return each.type == type && each.screen == entry->name; });
+        const std::string_view target = wanted == TARGETS.end() ? "btn_town" : wanted->path;
         const std::vector<Sight> found = game.find(target);
         ASSERT_FALSE(found.empty()) << place << ": no " << target;
         const std::vector<Point> points = pointsOfTheArrow(tip);
