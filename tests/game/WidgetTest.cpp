@@ -185,6 +185,7 @@ TEST_F(Widgets, TheRewardToastWordsEachKind) {
         EXPECT_EQ(toast.text("text_desc3").text(), given.second_line);
         if (++place % 3 == 0) game.look(cat("reward_toasts", place / 3));
     }
+    game.look("reward_toasts_last");
 }
 
 }  // namespace
