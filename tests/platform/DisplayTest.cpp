@@ -1,5 +1,7 @@
 #include <atomic>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -524,6 +526,58 @@ TEST(Input, EditsByCharacterWithinItsLimit) {
     tap({500, 500});
     EXPECT_EQ(Stage::focus(), nullptr);
     EXPECT_EQ(field.entered(), "글a b") << "leaving the field commits the composition";
+}
+
+TEST(Input, WhatIsTypedOverAWholeSelectionReplacesIt) {
+    Clip& clip = stageClip(R"(<input name='line' w='300' h='50' prompt='Name' max_length='6'/>
+                              <input name='lines' y='100' w='300' h='100' wrap='true'/>)");
+    InputField& field = clip.input("line");
+    tap({10, 10});
+    field.selectAll();
+    EXPECT_FALSE(field.allSelected()) << "an empty field has nothing to select";
+
+    struct Case {
+        std::vector<Key> keys;
+        std::string typed, left;
+    };
+    const Case cases[] = {
+        {{}, "Jason", "Jason"},
+        {{}, "Odysseus", "Odysse"},
+        {{Key::backspace}, "", ""},
+        {{Key::erase}, "", ""},
+        {{Key::left}, "X", "XMedea"},
+        {{Key::right}, "X", "MedeaX"},
+        {{Key::home, Key::erase}, "", "edea"},
+    };
+    for (const Case& given : cases) {
+        field.setText("Medea");
+        field.selectAll();
+        EXPECT_TRUE(field.allSelected());
+        for (const Key key : given.keys) field.press(key);
+        field.insert(given.typed);
+        EXPECT_EQ(field.entered(), given.left) << given.typed;
+    }
+
+    field.setText("Medea");
+    field.selectAll();
+    field.compose("한");
+    field.insert("한");
+    EXPECT_EQ(field.entered(), "한") << "a composition replaces the selection too";
+
+    int submitted = 0;
+    field.submitted.register_([&] { ++submitted; });
+    field.press(Key::enter);
+    EXPECT_EQ(submitted, 1);
+    EXPECT_EQ(field.entered(), "한");
+
+    InputField& lines = clip.input("lines");
+    lines.submitted.register_([&] { ++submitted; });
+    tap({10, 110});
+    lines.insert("Ajax");
+    lines.selectAll();
+    lines.press(Key::enter);
+    EXPECT_EQ(lines.entered(), "\n") << "Enter begins a line in a field of several";
+    EXPECT_EQ(submitted, 1);
 }
 
 TEST(Input, PartsTheCaretFromTheComposition) {
