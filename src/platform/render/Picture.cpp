@@ -1,10 +1,14 @@
 #include "platform/render/Picture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <optional>
 #include <utility>
 
 #include <SDL_image.h>
 
+#include "platform/base/ThreadTime.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Hash.h"
 
@@ -17,6 +21,19 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 constexpr int LARGEST_SIDE = 8192;
 /// Seven times the largest art that the game shows, and still a small part of a phone's memory when decoded.
 constexpr long LARGEST_AREA = 2048L * 2048;
+/// Of a progressive JPEG, each of which costs a pass over the whole picture. Encoders write ten or so.
+constexpr long MOST_SCANS = 64;
+/// Of the decoding thread's own processor time for one picture. The largest art the game shows takes about 10 ms, and
+/// the largest picture kept under 100 ms.
+constexpr double DEADLINE_MS = 500;
+/// Of the decoded pixels that all pictures alive hold together, whoever shows or keeps them: twice what the resource
+/// cache keeps of pictures no screen shows, which alone is five times what the screens of a long game ask for.
+constexpr std::size_t MOST_HELD_BYTES = 128UL << 20;
+/// A picture that would take the pictures alive past that is kept at half its width and height, or a quarter, or an
+/// eighth; smaller than that, it is not kept at all.
+constexpr int MOST_SHRINKING = 8;
+
+std::atomic<std::size_t> held_bytes = 0;
 
 /// The big-endian number in that many bytes from the start.
 std::size_t bigEndian(std::string_view bytes, std::size_t count) {
@@ -45,41 +62,159 @@ std::optional<PictureSize> pngSize(std::string_view bytes) {
                        static_cast<long>(bigEndian(bytes.substr(HEIGHT), 4))};
 }
 
-/// Walks the markers up to the first start of a frame, which holds the height and then the width.
+/// Calls `visit(marker, at)` for each marker segment from the start on, and past the first scan for those between the
+/// scans, until it returns false, or the end of the picture or of the bytes. Outside the scans, junk ends the walk.
+template <class Visit>
+void walkJpeg(std::string_view bytes, Visit visit) {
+    constexpr unsigned char START_OF_SCAN = 0xDA, END = 0xD9, STUFFED = 0x00, FILL = 0xFF;
+    const auto stands_alone = [](unsigned char marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8); };
+    bool in_scan = false;
+    for (std::size_t at = 2; at + 4 <= bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) {
+            if (!in_scan) return;
+            at = bytes.find('\xFF', at);
+            if (at == std::string_view::npos) return;
+            continue;
+        }
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == END) return;
+        if (marker == FILL) {
+            ++at;
+        } else if (marker == STUFFED || stands_alone(marker)) {
+            at += 2;
+        } else {
+            if (!visit(marker, at)) return;
+            in_scan = in_scan || marker == START_OF_SCAN;
+            at += 2 + bigEndian(bytes.substr(at + 2), 2);
+        }
+    }
+}
+
+/// The first start of a frame holds the height and then the width; it must come before the first scan.
 std::optional<PictureSize> jpegSize(std::string_view bytes) {
     constexpr unsigned char START_OF_SCAN = 0xDA;
     constexpr std::size_t HEIGHT = 5, WIDTH = 7;
     const auto starts_frame = [](unsigned char marker) {
         return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     };
-    const auto stands_alone = [](unsigned char marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8); };
-    for (std::size_t at = 2; at + 4 <= bytes.size();) {
-        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
-        if (static_cast<unsigned char>(bytes[at]) != 0xFF || marker == START_OF_SCAN) return std::nullopt;
-        if (marker == 0xFF) {
-            ++at;
-        } else if (stands_alone(marker)) {
-            at += 2;
-        } else if (!starts_frame(marker)) {
-            at += 2 + bigEndian(bytes.substr(at + 2), 2);
-        } else if (at + WIDTH + 2 <= bytes.size()) {
-            return PictureSize{static_cast<long>(bigEndian(bytes.substr(at + WIDTH), 2)),
+    std::optional<PictureSize> size;
+    walkJpeg(bytes, [&](unsigned char marker, std::size_t at) {
+        if (marker == START_OF_SCAN || !starts_frame(marker)) return marker != START_OF_SCAN;
+        if (at + WIDTH + 2 <= bytes.size()) {
+            size = PictureSize{static_cast<long>(bigEndian(bytes.substr(at + WIDTH), 2)),
                                static_cast<long>(bigEndian(bytes.substr(at + HEIGHT), 2))};
-        } else {
-            return std::nullopt;
         }
-    }
-    return std::nullopt;
+        return false;
+    });
+    return size;
 }
 
-Surface load(std::string_view bytes) {
+/// A progressive JPEG is gone over whole once for each of its scans, however few bytes a scan takes.
+long jpegScans(std::string_view bytes) {
+    constexpr unsigned char START_OF_SCAN = 0xDA;
+    long scans = 0;
+    walkJpeg(bytes, [&](unsigned char marker, std::size_t) {
+        scans += marker == START_OF_SCAN ? 1 : 0;
+        return scans <= MOST_SCANS;
+    });
+    return scans;
+}
+
+/// The bytes as the decoder reads them, which run dry once the decoding has taken its time or is no longer wanted.
+/// Each format's decoder reads as it goes, a few kilobytes at a time, and fails on bytes that end too soon.
+class BoundedReading {
+public:
+    BoundedReading(std::string_view bytes, const std::atomic<bool>* dropped)
+        : bytes_(bytes), dropped_(dropped), deadline_ms_(threadMs() + DEADLINE_MS) {}
+
+    /// Null when the stream cannot be made.
+    Stream stream() {
+        Stream stream(SDL_AllocRW(), SDL_RWclose);
+        if (!stream) return stream;
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->hidden.unknown.data1 = this;
+        stream->size = [](SDL_RWops*) { return Sint64{-1}; };
+        stream->seek = [](SDL_RWops* rw, Sint64 offset, int whence) { return of(rw).seek(offset, whence); };
+        stream->read = [](SDL_RWops* rw, void* to, std::size_t size, std::size_t count) {
+            return of(rw).read(to, size, count);
+        };
+        stream->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) { return std::size_t{0}; };
+        stream->close = [](SDL_RWops* rw) {
+            SDL_FreeRW(rw);
+            return 0;
+        };
+        return stream;
+    }
+
+    /// Whether the reading was cut short, or the decoding has taken too long all the same.
+    bool stopped() { return stopped_ || overTime(); }
+
+private:
+    static BoundedReading& of(SDL_RWops* stream) { return *static_cast<BoundedReading*>(stream->hidden.unknown.data1); }
+
+    bool overTime() const { return threadMs() > deadline_ms_ || (dropped_ != nullptr && *dropped_); }
+
+    Sint64 seek(Sint64 offset, int whence) {
+        const auto from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(at_) : std::ssize(bytes_);
+        if (from + offset < 0 || from + offset > std::ssize(bytes_)) return -1;
+        at_ = static_cast<std::size_t>(from + offset);
+        return from + offset;
+    }
+
+    std::size_t read(void* to, std::size_t size, std::size_t count) {
+        if (size == 0 || stopped_ || (stopped_ = overTime())) return 0;
+        const std::size_t whole = std::min(count, (bytes_.size() - at_) / size);
+        std::memcpy(to, bytes_.data() + at_, whole * size);
+        at_ += whole * size;
+        return whole;
+    }
+
+    std::string_view bytes_;
+    const std::atomic<bool>* dropped_;
+    double deadline_ms_;
+    std::size_t at_ = 0;
+    bool stopped_ = false;
+};
+
+Surface load(std::string_view bytes, const std::atomic<bool>* dropped) {
     // The decoder may never return from a PNG that was cut off, and would fill in the missing rest of a JPEG.
     const bool png = isWholePng(bytes);
     const bool whole_jpeg = bytes.starts_with("\xFF\xD8") && bytes.rfind("\xFF\xD9") != std::string_view::npos &&
                             bytes.rfind("\xFF\xD9") > bytes.rfind("\xFF\xDA");
     if (!png && !whole_jpeg) return {nullptr, SDL_FreeSurface};
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    return {png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
+    if (!png && jpegScans(bytes) > MOST_SCANS) return {nullptr, SDL_FreeSurface};
+    BoundedReading reading(bytes, dropped);
+    const Stream stream = reading.stream();
+    if (!stream) return {nullptr, SDL_FreeSurface};
+    Surface loaded(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    // A JPEG whose bytes ran dry is decoded all the same, its rest filled in, and must not be kept.
+    if (reading.stopped()) loaded.reset();
+    return loaded;
+}
+
+/// How many times narrower and lower a picture of that size is kept, so that the pictures alive stay within their
+/// bound; 0 when it cannot be kept.
+int shrinking(const PictureSize& size) {
+    const std::size_t held = held_bytes;
+    const std::size_t room = held < MOST_HELD_BYTES ? MOST_HELD_BYTES - held : 0;
+    const auto bytes = static_cast<std::size_t>(size.width * size.height) * 4;
+    for (int times = 1; times <= MOST_SHRINKING; times *= 2) {
+        if (bytes / static_cast<std::size_t>(times * times) <= room) return times;
+    }
+    return 0;
+}
+
+/// The same pixels at a fraction of their width and height, each the average of those that it stands for.
+std::unique_ptr<Canvas> shrunk(std::unique_ptr<Canvas> pixels, int times) {
+    if (times == 1) return pixels;
+    auto smaller = std::make_unique<Canvas>(std::max(1, pixels->width / times), std::max(1, pixels->height / times));
+    cairo_scale(smaller->cr, static_cast<double>(smaller->width) / pixels->width,
+                static_cast<double>(smaller->height) / pixels->height);
+    cairo_set_source_surface(smaller->cr, pixels->surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(smaller->cr), CAIRO_FILTER_GOOD);
+    cairo_paint(smaller->cr);
+    cairo_surface_flush(smaller->surface);
+    return smaller;
 }
 
 std::string encodeJpeg(const Canvas& canvas) {
@@ -106,21 +241,28 @@ bool Picture::fits(const PictureSize& size) {
            size.width * size.height <= LARGEST_AREA;
 }
 
-DrawingPtr Picture::decode(std::string_view bytes) {
+DrawingPtr Picture::decode(std::string_view bytes, const std::atomic<bool>* dropped) {
     // The decoder takes the memory for every pixel that the header claims before it reads the first, so the claim is
     // checked first, and what was decoded must be what was claimed.
     const auto claimed = measure(bytes);
     if (!claimed || !fits(*claimed)) return nullptr;
-    const Surface loaded = load(bytes);
+    const int times = shrinking(*claimed);
+    if (times == 0) return nullptr;
+    Surface loaded = load(bytes, dropped);
     if (!loaded || loaded->w != claimed->width || loaded->h != claimed->height) return nullptr;
     const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    loaded.reset();
     if (!argb) return nullptr;
 
     auto pixels = std::make_unique<Canvas>(argb->w, argb->h);
     SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
                          SDL_PIXELFORMAT_ARGB8888, pixels->pixels().data(), argb->w * 4);
     cairo_surface_mark_dirty(pixels->surface);
-    return std::make_shared<Picture>(std::move(pixels), Hash(bytes).value());
+    return std::make_shared<Picture>(shrunk(std::move(pixels), times), *claimed, Hash(bytes).value());
+}
+
+std::size_t Picture::heldBytes() {
+    return held_bytes;
 }
 
 std::string Picture::encode(const Canvas& canvas, ImageFormat format) {
@@ -134,18 +276,25 @@ std::string Picture::encode(const Canvas& canvas, ImageFormat format) {
     return bytes;
 }
 
-Picture::Picture(std::unique_ptr<Canvas> pixels, std::uint64_t hash) : pixels_(std::move(pixels)) {
-    bounds_ = {0, 0, static_cast<double>(pixels_->width), static_cast<double>(pixels_->height)};
+Picture::Picture(std::unique_ptr<Canvas> pixels, const PictureSize& size, std::uint64_t hash)
+    : pixels_(std::move(pixels)) {
+    bounds_ = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
     hash_ = hash;
+    held_bytes += pixels_->pixels().size_bytes();
 }
 
-Picture::~Picture() = default;
+Picture::~Picture() {
+    held_bytes -= pixels_->pixels().size_bytes();
+}
 
 void Picture::paint(Canvas& canvas) const {
+    cairo_save(canvas.cr);
+    cairo_scale(canvas.cr, bounds_.w / pixels_->width, bounds_.h / pixels_->height);
     cairo_set_source_surface(canvas.cr, pixels_->surface, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(canvas.cr), CAIRO_EXTEND_PAD);
-    cairo_rectangle(canvas.cr, 0, 0, bounds_.w, bounds_.h);
+    cairo_rectangle(canvas.cr, 0, 0, pixels_->width, pixels_->height);
     cairo_fill(canvas.cr);
+    cairo_restore(canvas.cr);
 }
 
 }  // namespace gorvane

@@ -1,15 +1,18 @@
 #include "platform/render/PictureDecoder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
 
+#include "platform/base/ThreadTime.h"
 #include "platform/loop/Loop.h"
 #include "platform/render/Picture.h"
 
@@ -21,6 +24,14 @@ std::atomic<bool> delivering_manually = false;
 struct Job {
     long id = 0;
     std::string bytes;
+    std::shared_ptr<std::atomic<bool>> dropped;
+};
+
+/// What the loop's thread keeps of a decode until its answer runs.
+struct Asked {
+    PictureDecoder::Answer answer;
+    PictureDecoder::Wanted wanted;
+    std::shared_ptr<std::atomic<bool>> dropped;
 };
 
 struct Outcome {
@@ -29,9 +40,16 @@ struct Outcome {
 };
 
 /// Never destroyed, as what the answers hold must not outlive the other statics.
-std::map<long, PictureDecoder::Answer>& answers() {
-    static auto& answers = *new std::map<long, PictureDecoder::Answer>;
+std::map<long, Asked>& answers() {
+    static auto& answers = *new std::map<long, Asked>;
     return answers;
+}
+
+/// Drops the decodes that nobody waits for.
+void sweep() {
+    for (auto& [id, asked] : answers()) {
+        if (!*asked.dropped && (!asked.answer || (asked.wanted && !asked.wanted()))) *asked.dropped = true;
+    }
 }
 
 class Worker {
@@ -68,6 +86,11 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
+    double takeLongestMs() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(longest_ms_, 0);
+    }
+
     std::optional<Outcome> takeOutcome() {
         const std::lock_guard lock(mutex_);
         if (outcomes_.empty()) return std::nullopt;
@@ -85,6 +108,7 @@ private:
     std::deque<Job> jobs_;
     std::deque<Outcome> outcomes_;
     bool busy_ = false;
+    double longest_ms_ = 0;
     std::thread thread_;
 };
 
@@ -94,7 +118,7 @@ Worker& worker() {
 }
 
 void answer(const Outcome& outcome) {
-    if (const auto waiting = answers().extract(outcome.id)) waiting.mapped()(outcome.picture);
+    if (const auto waiting = answers().extract(outcome.id)) waiting.mapped().answer(outcome.picture);
 }
 
 void answerNext() {
@@ -102,9 +126,10 @@ void answerNext() {
     if (const auto outcome = worker().takeOutcome()) answer(*outcome);
 }
 
-DrawingPtr decodeSafely(std::string_view bytes) {
+DrawingPtr decodeSafely(const Job& job) {
+    if (*job.dropped) return nullptr;
     try {
-        return Picture::decode(bytes);
+        return Picture::decode(job.bytes, job.dropped.get());
     } catch (...) {
         return nullptr;
     }
@@ -112,9 +137,12 @@ DrawingPtr decodeSafely(std::string_view bytes) {
 
 void Worker::run() {
     while (const auto job = nextJob()) {
-        Outcome outcome{job->id, decodeSafely(job->bytes)};
+        const double start = threadMs();
+        Outcome outcome{job->id, decodeSafely(*job)};
+        const double took = threadMs() - start;
         {
             const std::lock_guard lock(mutex_);
+            longest_ms_ = std::max(longest_ms_, took);
             outcomes_.push_back(std::move(outcome));
         }
         if (!delivering_manually) Loop::post(&answerNext);
@@ -136,15 +164,22 @@ std::optional<Job> Worker::nextJob() {
 
 }  // namespace
 
-void PictureDecoder::decode(std::string bytes, Answer answer) {
+void PictureDecoder::decode(std::string bytes, Answer answer, Wanted wanted) {
     static long last_id = 0;
-    answers()[++last_id] = std::move(answer);
-    worker().add({last_id, std::move(bytes)});
+    sweep();
+    auto dropped = std::make_shared<std::atomic<bool>>(false);
+    answers()[++last_id] = {std::move(answer), std::move(wanted), dropped};
+    worker().add({last_id, std::move(bytes), std::move(dropped)});
     if (!delivering_manually) worker().wake();
 }
 
 int PictureDecoder::pending() {
+    sweep();
     return static_cast<int>(answers().size());
+}
+
+double PictureDecoder::takeLongestDecodeMs() {
+    return worker().takeLongestMs();
 }
 
 void PictureDecoder::deliverManually() {
@@ -153,6 +188,7 @@ void PictureDecoder::deliverManually() {
 
 void PictureDecoder::deliver() {
     if (answers().empty()) return;
+    sweep();
     worker().wake();
     worker().rest();
     while (const auto outcome = worker().takeOutcome()) Loop::runEvent([&] { answer(*outcome); });
