@@ -26,9 +26,9 @@ constexpr long MOST_SCANS = 64;
 /// Of the decoding thread's own processor time for one picture. The largest art the game shows takes about 10 ms, and
 /// the largest picture kept under 100 ms.
 constexpr double DEADLINE_MS = 500;
-/// Of the decoded pixels that all pictures alive hold together, whoever shows or keeps them: twice what the resource
-/// cache keeps of pictures no screen shows, which alone is five times what the screens of a long game ask for.
-constexpr std::size_t MOST_HELD_BYTES = 128UL << 20;
+/// Of the decoded pixels that all pictures alive hold together, whoever shows or keeps them: half as much again as the
+/// resource cache keeps of pictures that no screen shows, itself five times what the screens of a long game ask for.
+constexpr std::size_t MOST_HELD_BYTES = 96UL << 20;
 /// A picture that would take the pictures alive past that is kept at half its width and height, or a quarter, or an
 /// eighth; smaller than that, it is not kept at all.
 constexpr int MOST_SHRINKING = 8;
