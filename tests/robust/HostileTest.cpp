@@ -192,14 +192,16 @@ constexpr int EQUIP_ICONS = 100;
 void serveEquipIcons(standin::Server& server) {
     const std::string bytes = blackPng(2048, 2048);
     for (int id = 0; id < EQUIP_ICONS; ++id) {
-        server.intercept(cat("resource/equip_icon/", id, ".png"), [bytes](standin::Reply& reply) { reply.body = bytes; });
+        server.intercept(cat("resource/equip_icon/", id, ".png"),
+                         [bytes](standin::Reply& reply) { reply.body = bytes; });
     }
 }
 
 void cacheEquipIcons(const fs::path& folder) {
     const std::string bytes = blackPng(2048, 2048);
     fs::create_directories(folder / "res/equip_icon");
-    for (int id = 0; id < EQUIP_ICONS; ++id) std::ofstream(folder / "res/equip_icon" / cat(id), std::ios::binary) << bytes;
+    for (int id = 0; id < EQUIP_ICONS; ++id)
+        std::ofstream(folder / "res/equip_icon" / cat(id), std::ios::binary) << bytes;
 }
 
 void openTheGear(Game& game) {
@@ -274,12 +276,8 @@ const Hostility HOSTILITIES[] = {
     {.name = "four progressive JPEGs of 20,000 empty scans, cached",
      .harm_folder = cachePictures(&emptyScans),
      .meet = &openTheSummonsAndLookInTheCache},
-    {.name = "equipment icons of the largest size kept",
-     .serve = serveEquipIcons,
-     .meet = &openTheGear},
-    {.name = "equipment icons of the largest size kept, cached",
-     .harm_folder = cacheEquipIcons,
-     .meet = &openTheGear},
+    {.name = "equipment icons of the largest size kept", .serve = serveEquipIcons, .meet = &openTheGear},
+    {.name = "equipment icons of the largest size kept, cached", .harm_folder = cacheEquipIcons, .meet = &openTheGear},
     {.name = "a web page of 64 pictures of the largest size kept",
      .serve = pagePictures,
      .meet = &lookAtThePicturesOfTheEventPage},
@@ -377,8 +375,9 @@ struct HonestStart {
 
 /// Runs `DISABLED_HonestStart.ToursTheGame` in a new process of this program, on that folder.
 HonestStart startHonestly(const fs::path& folder) {
-    const std::string command = cat(HONEST_START_FOLDER, "='", folder.string(), "' ", fs::read_symlink("/proc/self/exe").string(),
-                                    " --gtest_also_run_disabled_tests --gtest_filter=DISABLED_HonestStart.* 2>&1");
+    const std::string command =
+        cat(HONEST_START_FOLDER, "='", folder.string(), "' ", fs::read_symlink("/proc/self/exe").string(),
+            " --gtest_also_run_disabled_tests --gtest_filter=DISABLED_HonestStart.* 2>&1");
     FILE* child = ::popen(command.c_str(), "r");
     HonestStart start;
     bool measured = false;
@@ -443,10 +442,11 @@ TEST_P(Hostile, LeavesTheClientWhole) {
         EXPECT_LT(watch.peakMb(), MOST_RESIDENT_MB);
         const double longest_decode_ms = PictureDecoder::takeLongestDecodeMs();
         EXPECT_LT(longest_decode_ms, LONGEST_DECODE_MS);
-        std::printf("hostile: %-40s longest event %6.1f ms, longest drawing %6.1f ms, peak %s %5.0f MB, "
-                    "longest decode %7.1f ms\n",
-                    hostility.name.c_str(), watch.longestEventMs(), watch.longestDrawingMs(),
-                    SANITIZED ? "heap" : "resident", watch.peakMb(), longest_decode_ms);
+        std::printf(
+            "hostile: %-40s longest event %6.1f ms, longest drawing %6.1f ms, peak %s %5.0f MB, "
+            "longest decode %7.1f ms\n",
+            hostility.name.c_str(), watch.longestEventMs(), watch.longestDrawingMs(), SANITIZED ? "heap" : "resident",
+            watch.peakMb(), longest_decode_ms);
     }
     PrivateFiles::setFolder(folder_);
     EXPECT_EQ(keptStore().text("uid1"), DEVICE_ID) << "the next start has another device id";

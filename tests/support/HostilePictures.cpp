@@ -117,7 +117,10 @@ std::string progressiveJpeg(long side, int empty_scans) {
     // Most significant bit first, as JPEG writes them, ended with ones to a whole byte.
     std::string bits;
     std::uint64_t left = blocks;
-    for (constexpr std::uint64_t LONGEST = 32767; left >= LONGEST; left -= LONGEST) bits += "0" "11111111111111";
+    for (constexpr std::uint64_t LONGEST = 32767; left >= LONGEST; left -= LONGEST)
+        bits +=
+            "0"
+            "11111111111111";
     if (left >= 2) bits += left == 2 ? "100" : "101";
     bits.append((8 - bits.size() % 8) % 8, '1');
     std::string scan("\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00", 10);

@@ -155,7 +155,9 @@ private:
     bool overTime() const { return threadMs() > deadline_ms_ || (dropped_ != nullptr && *dropped_); }
 
     Sint64 seek(Sint64 offset, int whence) {
-        const auto from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(at_) : std::ssize(bytes_);
+        const auto from = whence == RW_SEEK_SET   ? 0
+                          : whence == RW_SEEK_CUR ? static_cast<Sint64>(at_)
+                                                  : std::ssize(bytes_);
         if (from + offset < 0 || from + offset > std::ssize(bytes_)) return -1;
         at_ = static_cast<std::size_t>(from + offset);
         return from + offset;
@@ -192,17 +194,37 @@ Surface load(std::string_view bytes, const std::atomic<bool>* dropped) {
     return loaded;
 }
 
-/// How many times narrower and lower a picture of that size is kept, so that the pictures alive stay within their
-/// bound; 0 when it cannot be kept.
-int shrinking(const PictureSize& size) {
-    const std::size_t held = held_bytes;
-    const std::size_t room = held < MOST_HELD_BYTES ? MOST_HELD_BYTES - held : 0;
-    const auto bytes = static_cast<std::size_t>(size.width * size.height) * 4;
-    for (int times = 1; times <= MOST_SHRINKING; times *= 2) {
-        if (bytes / static_cast<std::size_t>(times * times) <= room) return times;
+/// Room taken for a picture in the bound of what all pictures alive hold, from before it is decoded until it holds its
+/// pixels, so that two decoded at once cannot both take the last of it.
+class Room {
+public:
+    /// As much as a picture of that size needs, shrunk as little as the room left allows.
+    explicit Room(const PictureSize& size) {
+        const auto whole = static_cast<std::size_t>(size.width * size.height) * 4;
+        std::size_t held = held_bytes;
+        do {
+            times_ = timesFor(whole, held < MOST_HELD_BYTES ? MOST_HELD_BYTES - held : 0);
+            bytes_ = times_ == 0 ? 0 : whole / static_cast<std::size_t>(times_ * times_);
+        } while (times_ != 0 && !held_bytes.compare_exchange_weak(held, held + bytes_));
     }
-    return 0;
-}
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+    ~Room() { held_bytes -= bytes_; }
+
+    /// How many times narrower and lower the picture is kept; 0 when there is no room for it.
+    int times() const { return times_; }
+
+private:
+    static int timesFor(std::size_t whole, std::size_t left) {
+        for (int times = 1; times <= MOST_SHRINKING; times *= 2) {
+            if (whole / static_cast<std::size_t>(times * times) <= left) return times;
+        }
+        return 0;
+    }
+
+    int times_ = 0;
+    std::size_t bytes_ = 0;
+};
 
 /// The same pixels at a fraction of their width and height, each the average of those that it stands for.
 std::unique_ptr<Canvas> shrunk(std::unique_ptr<Canvas> pixels, int times) {
@@ -246,19 +268,24 @@ DrawingPtr Picture::decode(std::string_view bytes, const std::atomic<bool>* drop
     // checked first, and what was decoded must be what was claimed.
     const auto claimed = measure(bytes);
     if (!claimed || !fits(*claimed)) return nullptr;
-    const int times = shrinking(*claimed);
-    if (times == 0) return nullptr;
-    Surface loaded = load(bytes, dropped);
+    const Room room(*claimed);
+    if (room.times() == 0) return nullptr;
+    const Surface loaded = load(bytes, dropped);
     if (!loaded || loaded->w != claimed->width || loaded->h != claimed->height) return nullptr;
-    const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    loaded.reset();
-    if (!argb) return nullptr;
 
-    auto pixels = std::make_unique<Canvas>(argb->w, argb->h);
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, pixels->pixels().data(), argb->w * 4);
+    // Copied straight into the pixels, whatever the decoder's format, and premultiplied there.
+    auto pixels = std::make_unique<Canvas>(loaded->w, loaded->h);
+    const Surface into(SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels().data(), pixels->width, pixels->height, 32,
+                                                          pixels->width * 4, SDL_PIXELFORMAT_ARGB8888),
+                       SDL_FreeSurface);
+    if (!into || SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE) != 0 ||
+        SDL_BlitSurface(loaded.get(), nullptr, into.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    SDL_PremultiplyAlpha(into->w, into->h, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch);
     cairo_surface_mark_dirty(pixels->surface);
-    return std::make_shared<Picture>(shrunk(std::move(pixels), times), *claimed, Hash(bytes).value());
+    return std::make_shared<Picture>(shrunk(std::move(pixels), room.times()), *claimed, Hash(bytes).value());
 }
 
 std::size_t Picture::heldBytes() {

@@ -8,10 +8,9 @@
 
 namespace gorvane {
 
-/// Decodes pictures on a thread of its own, one after another, so that no picture holds the loop however large it is.
-/// The thread lives only while there is something to decode. Only bytes and pictures cross to it and back. Each picture
-/// is bounded in what it may cost the thread (`Picture::decode`), so that none holds those behind it for long, and one
-/// that nobody waits for any more is dropped, before or while it is decoded.
+/// Decodes pictures off the loop (`DecoderThreads`), so that no picture holds the loop however large it is. Only bytes
+/// and pictures cross to the decoding threads and back. Each picture is bounded in what it may cost its thread
+/// (`Picture::decode`), and one that nobody waits for any more is dropped, before or while it is decoded.
 class PictureDecoder {
 public:
     using Answer = Callback<const DrawingPtr&>;
