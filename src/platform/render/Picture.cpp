@@ -1,16 +1,15 @@
 #include "platform/render/Picture.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
 #include <optional>
 #include <utility>
 
 #include <SDL_image.h>
 
-#include "platform/base/ThreadTime.h"
+#include "platform/render/BoundedReading.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Hash.h"
+#include "platform/render/PictureRoom.h"
 
 namespace gorvane {
 namespace {
@@ -23,17 +22,6 @@ constexpr int LARGEST_SIDE = 8192;
 constexpr long LARGEST_AREA = 2048L * 2048;
 /// Of a progressive JPEG, each of which costs a pass over the whole picture. Encoders write ten or so.
 constexpr long MOST_SCANS = 64;
-/// Of the decoding thread's own processor time for one picture. The largest art the game shows takes about 10 ms, and
-/// the largest picture kept under 100 ms.
-constexpr double DEADLINE_MS = 500;
-/// Of the decoded pixels that all pictures alive hold together, whoever shows or keeps them: half as much again as the
-/// resource cache keeps of pictures that no screen shows, itself five times what the screens of a long game ask for.
-constexpr std::size_t MOST_HELD_BYTES = 96UL << 20;
-/// A picture that would take the pictures alive past that is kept at half its width and height, or a quarter, or an
-/// eighth; smaller than that, it is not kept at all.
-constexpr int MOST_SHRINKING = 8;
-
-std::atomic<std::size_t> held_bytes = 0;
 
 /// The big-endian number in that many bytes from the start.
 std::size_t bigEndian(std::string_view bytes, std::size_t count) {
@@ -109,7 +97,8 @@ std::optional<PictureSize> jpegSize(std::string_view bytes) {
     return size;
 }
 
-/// A progressive JPEG is gone over whole once for each of its scans, however few bytes a scan takes.
+/// A progressive JPEG is gone over whole once for each of its scans, however few bytes a scan takes; the count stops
+/// past the most that is decoded.
 long jpegScans(std::string_view bytes) {
     constexpr unsigned char START_OF_SCAN = 0xDA;
     long scans = 0;
@@ -119,64 +108,6 @@ long jpegScans(std::string_view bytes) {
     });
     return scans;
 }
-
-/// The bytes as the decoder reads them, which run dry once the decoding has taken its time or is no longer wanted.
-/// Each format's decoder reads as it goes, a few kilobytes at a time, and fails on bytes that end too soon.
-class BoundedReading {
-public:
-    BoundedReading(std::string_view bytes, const std::atomic<bool>* dropped)
-        : bytes_(bytes), dropped_(dropped), deadline_ms_(threadMs() + DEADLINE_MS) {}
-
-    /// Null when the stream cannot be made.
-    Stream stream() {
-        Stream stream(SDL_AllocRW(), SDL_RWclose);
-        if (!stream) return stream;
-        stream->type = SDL_RWOPS_UNKNOWN;
-        stream->hidden.unknown.data1 = this;
-        stream->size = [](SDL_RWops*) { return Sint64{-1}; };
-        stream->seek = [](SDL_RWops* rw, Sint64 offset, int whence) { return of(rw).seek(offset, whence); };
-        stream->read = [](SDL_RWops* rw, void* to, std::size_t size, std::size_t count) {
-            return of(rw).read(to, size, count);
-        };
-        stream->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) { return std::size_t{0}; };
-        stream->close = [](SDL_RWops* rw) {
-            SDL_FreeRW(rw);
-            return 0;
-        };
-        return stream;
-    }
-
-    /// Whether the reading was cut short, or the decoding has taken too long all the same.
-    bool stopped() { return stopped_ || overTime(); }
-
-private:
-    static BoundedReading& of(SDL_RWops* stream) { return *static_cast<BoundedReading*>(stream->hidden.unknown.data1); }
-
-    bool overTime() const { return threadMs() > deadline_ms_ || (dropped_ != nullptr && *dropped_); }
-
-    Sint64 seek(Sint64 offset, int whence) {
-        const auto from = whence == RW_SEEK_SET   ? 0
-                          : whence == RW_SEEK_CUR ? static_cast<Sint64>(at_)
-                                                  : std::ssize(bytes_);
-        if (from + offset < 0 || from + offset > std::ssize(bytes_)) return -1;
-        at_ = static_cast<std::size_t>(from + offset);
-        return from + offset;
-    }
-
-    std::size_t read(void* to, std::size_t size, std::size_t count) {
-        if (size == 0 || stopped_ || (stopped_ = overTime())) return 0;
-        const std::size_t whole = std::min(count, (bytes_.size() - at_) / size);
-        std::memcpy(to, bytes_.data() + at_, whole * size);
-        at_ += whole * size;
-        return whole;
-    }
-
-    std::string_view bytes_;
-    const std::atomic<bool>* dropped_;
-    double deadline_ms_;
-    std::size_t at_ = 0;
-    bool stopped_ = false;
-};
 
 Surface load(std::string_view bytes, const std::atomic<bool>* dropped) {
     // The decoder may never return from a PNG that was cut off, and would fill in the missing rest of a JPEG.
@@ -193,38 +124,6 @@ Surface load(std::string_view bytes, const std::atomic<bool>* dropped) {
     if (reading.stopped()) loaded.reset();
     return loaded;
 }
-
-/// Room taken for a picture in the bound of what all pictures alive hold, from before it is decoded until it holds its
-/// pixels, so that two decoded at once cannot both take the last of it.
-class Room {
-public:
-    /// As much as a picture of that size needs, shrunk as little as the room left allows.
-    explicit Room(const PictureSize& size) {
-        const auto whole = static_cast<std::size_t>(size.width * size.height) * 4;
-        std::size_t held = held_bytes;
-        do {
-            times_ = timesFor(whole, held < MOST_HELD_BYTES ? MOST_HELD_BYTES - held : 0);
-            bytes_ = times_ == 0 ? 0 : whole / static_cast<std::size_t>(times_ * times_);
-        } while (times_ != 0 && !held_bytes.compare_exchange_weak(held, held + bytes_));
-    }
-    Room(const Room&) = delete;
-    Room& operator=(const Room&) = delete;
-    ~Room() { held_bytes -= bytes_; }
-
-    /// How many times narrower and lower the picture is kept; 0 when there is no room for it.
-    int times() const { return times_; }
-
-private:
-    static int timesFor(std::size_t whole, std::size_t left) {
-        for (int times = 1; times <= MOST_SHRINKING; times *= 2) {
-            if (whole / static_cast<std::size_t>(times * times) <= left) return times;
-        }
-        return 0;
-    }
-
-    int times_ = 0;
-    std::size_t bytes_ = 0;
-};
 
 /// The same pixels at a fraction of their width and height, each the average of those that it stands for.
 std::unique_ptr<Canvas> shrunk(std::unique_ptr<Canvas> pixels, int times) {
@@ -268,7 +167,7 @@ DrawingPtr Picture::decode(std::string_view bytes, const std::atomic<bool>* drop
     // checked first, and what was decoded must be what was claimed.
     const auto claimed = measure(bytes);
     if (!claimed || !fits(*claimed)) return nullptr;
-    const Room room(*claimed);
+    const PictureRoom room(*claimed);
     if (room.times() == 0) return nullptr;
     const Surface loaded = load(bytes, dropped);
     if (!loaded || loaded->w != claimed->width || loaded->h != claimed->height) return nullptr;
@@ -289,7 +188,7 @@ DrawingPtr Picture::decode(std::string_view bytes, const std::atomic<bool>* drop
 }
 
 std::size_t Picture::heldBytes() {
-    return held_bytes;
+    return PictureRoom::held();
 }
 
 std::string Picture::encode(const Canvas& canvas, ImageFormat format) {
@@ -307,11 +206,11 @@ Picture::Picture(std::unique_ptr<Canvas> pixels, const PictureSize& size, std::u
     : pixels_(std::move(pixels)) {
     bounds_ = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
     hash_ = hash;
-    held_bytes += pixels_->pixels().size_bytes();
+    PictureRoom::hold(pixels_->pixels().size_bytes());
 }
 
 Picture::~Picture() {
-    held_bytes -= pixels_->pixels().size_bytes();
+    PictureRoom::release(pixels_->pixels().size_bytes());
 }
 
 void Picture::paint(Canvas& canvas) const {
