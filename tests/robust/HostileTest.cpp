@@ -15,6 +15,7 @@
 #include "game/control/LoadingControl.h"
 #include "game/control/PageControl.h"
 #include "game/logic/GameServer.h"
+#include "platform/base/ThreadTime.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
 #include "platform/render/Picture.h"
@@ -289,12 +290,6 @@ std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
     return name;
 }
 
-double threadMs() {
-    timespec time{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 /// The most this process has held since the start of the case, in megabytes.
 double peakResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -381,10 +376,14 @@ HonestStart startHonestly(const fs::path& folder) {
     FILE* child = ::popen(command.c_str(), "r");
     HonestStart start;
     bool measured = false;
+    std::string output;
     for (std::array<char, 512> line{}; child != nullptr && std::fgets(line.data(), line.size(), child) != nullptr;) {
+        output += line.data();
         measured = measured || std::sscanf(line.data(), "honest start: %lf ms, %lf MB", &start.ms, &start.peak_mb) == 2;
     }
-    EXPECT_TRUE(child != nullptr && ::pclose(child) == 0 && measured) << "the honest start on " << folder << " failed";
+    EXPECT_TRUE(child != nullptr && ::pclose(child) == 0 && measured)
+        << "the honest start on " << folder << " failed:\n"
+        << output;
     return start;
 }
 
