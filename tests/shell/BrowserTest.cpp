@@ -136,6 +136,14 @@ TEST(PageStyles, AHostileStyleIsLeftOutToTheBudget) {
     EXPECT_TRUE(b.ends_with("b { color: blue }"));
     EXPECT_GT(b.size(), 65000);
     EXPECT_LE(a.size() + b.size(), StyleBudget{}.bytes);
+
+    // Past what judging may cost, the selectors of the most steps go, and a cheap one after them stays.
+    const std::string long_steps = cat(repeated("q ", 29), "q { x: y } ");
+    const std::string page =
+        cat("<style>", repeated(long_steps, 60), "div.end { color: red }</style>", repeated("<div></div>", 500));
+    const std::string judged = PageStyles(withinBudget(page)).with({}).html;
+    EXPECT_THAT(judged, HasSubstr("div.end { color: red }"));
+    EXPECT_THAT(judged, HasSubstr(TOO_LARGE));
 }
 
 TEST(PageStyles, AnHonestStyleIsKeptAsLitehtmlReadsIt) {
