@@ -146,6 +146,34 @@ void openTheChat(Game& game) {
     game.press("ChatPage/btn_close");
 }
 
+/// Gives every element of those names, in the answers of those pages, this text.
+std::function<void(standin::Server&)> plant(std::vector<std::string> pages, std::vector<std::string> elements,
+                                            std::string text) {
+    return [=](standin::Server& server) {
+        for (const std::string& page : pages) {
+            server.intercept(page, [elements, text = escapeHtml(text)](standin::Reply& reply) {
+                for (const std::string& element : elements) {
+                    const std::string open = cat('<', element, '>'), close = cat("</", element, '>');
+                    for (std::size_t at = reply.body.find(open); at != std::string::npos;
+                         at = reply.body.find(open, at + open.size() + text.size() + close.size())) {
+                        const std::size_t end = reply.body.find(close, at);
+                        if (end == std::string::npos) break;
+                        reply.body.replace(at + open.size(), end - at - open.size(), text);
+                    }
+                }
+            });
+        }
+    };
+}
+
+void readTheFirstLetter(Game& game) {
+    game.run([] { PageControl::load("mail"); });
+    game.frames(24);
+    game.press("MailPage/row1");
+    game.frames(24);
+    game.back();
+}
+
 /// A letter followed by this many acute accents, each stacked on the last.
 std::string stackedMarks(int marks) {
     return "a" + repeated("\u0301", marks);
@@ -242,6 +270,10 @@ const Hostility HOSTILITIES[] = {
      .serve = chatLines({stackedMarks(10000), stackedMarks(10000), stackedMarks(10000)}),
      .meet = &openTheChat},
     {.name = "a chat line of 1 MB of short words", .serve = chatLines({repeated("ab ", 350000)}), .meet = &openTheChat},
+    {.name = "a letter of 64 KB from a sender of 64 KB",
+     .serve = plant({"mail/MailList", "mail/MailDetail"}, {"sender", "title", "summary", "detail"},
+                    repeated("Dear neighbour, ", 1 << 12)),
+     .meet = &readTheFirstLetter},
     // Web pages.
     {.name = "a web page nested 20,000 deep",
      .serve = eventPage(repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)),
