@@ -6,15 +6,15 @@
 
 namespace gorvane {
 
-/// What players write and the server passes on to every other client. Each kind is cut where it comes in, to a length
-/// far past what the game lets a player write, so that an honest text is never cut and a hostile one costs no more to
-/// lay out than a screenful.
+/// What players write, which the server passes on to every other client, and the server's own notices. Each kind is cut
+/// where it comes in, to a length far past what the game lets a player write, so that an honest text is never cut and
+/// a hostile one costs no more to lay out than a screenful.
 enum class Written {
     /// A player's or a guild's name, or a guild's tag.
     name,
-    /// A chat line, a guild's notice or a letter's title.
+    /// A chat line, a guild's notice, a letter's title or an event's.
     line,
-    /// A letter's body or a guild's introduction.
+    /// A letter's body, a guild's introduction or an event's notice.
     body,
 };
 
