@@ -81,6 +81,10 @@ TEST(HtmlBudget, AHostilePageIsCutToTheBudget) {
     const std::string few = withinBudget(HOSTILE[2].html, {.parts = 100}).html;
     EXPECT_THAT(few, HasSubstr(repeated("<tr><td>row</td><td>of</td><td>cells</td></tr>", 10)));
     EXPECT_THAT(few, Not(HasSubstr(repeated("<tr><td>row</td><td>of</td><td>cells</td></tr>", 20))));
+    // Its text keeps few marks on a letter.
+    const BoundedHtml marked = withinBudget(cat("<p>e", repeated("\u0301", 40)));
+    EXPECT_TRUE(marked.cut);
+    EXPECT_THAT(marked.html, HasSubstr(cat("<p>e", repeated("\u0301", 16), "</p>")));
 }
 
 TEST(HtmlBudget, AnHonestPageIsWrittenAsItIsRead) {
