@@ -105,9 +105,10 @@ HtmlPainter::Handle HtmlPainter::create_font(const char* families, int size, int
 }
 
 HtmlPainter::Handle HtmlPainter::closestFont(int size, int weight, bool italic, unsigned decoration) const {
+    // A slant or a decoration of its own weighs more than any size, and a pixel of size more than any weight.
     const auto distance = [&](const MadeFont& made) {
-        return std::abs(made.size - size) * 1000 + std::abs(made.weight - weight) + (made.italic != italic) * 100000 +
-               (made.decoration != decoration) * 1000000;
+        return std::abs(1.0 * made.size - size) * 1e4 + std::abs(1.0 * made.weight - weight) +
+               (made.italic != italic) * 1e15 + (made.decoration != decoration) * 1e16;
     };
     const auto closest = std::ranges::min_element(fonts_, {}, distance);
     return static_cast<Handle>(closest - fonts_.begin()) + 1;
