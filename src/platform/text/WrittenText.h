@@ -24,9 +24,9 @@ std::size_t mostCharactersOf(Written kind);
 /// The text's start of at most that many characters, its marks thinned as `withFewMarks` does.
 std::string bounded(std::string_view text, Written kind);
 
-/// The text with at most a few marks stacked on any one letter, and the direction overrides, embeddings and isolates
-/// nested at most a few deep; the rest are left out. Shaping a cluster and resolving the levels cost the more the more
-/// of these there are, while no script stacks more than four marks and no honest text nests its directions deeply.
+/// The text with at most 16 marks stacked on any one letter, and its direction overrides, embeddings and isolates
+/// nested at most 16 deep; the rest are left out. Shaping a cluster and resolving the levels cost the more the more of
+/// these there are, while no script stacks more than five marks and no honest text nests its directions deeply.
 std::string withFewMarks(std::string_view text);
 
 }  // namespace gorvane
