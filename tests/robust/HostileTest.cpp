@@ -128,6 +128,89 @@ void lookAtTheEventPage(Game& game) {
     game.drag({360, 1000}, {360, 300});
 }
 
+/// Sends these lines of the whole channel, new to the client, with the chat's next answer that has lines.
+std::function<void(standin::Server&)> chatLines(std::vector<std::string> messages) {
+    return [messages = std::move(messages)](standin::Server& server) {
+        std::string lines;
+        int id = 1000000;
+        for (const std::string& message : messages) {
+            lines += cat("<chat_log><id>", ++id, "</id><type>Entire</type><name>Kleon</name><msg>", escapeHtml(message),
+                         "</msg><chat_at>0</chat_at><msg_type>Normal</msg_type></chat_log>");
+        }
+        server.intercept("chat", [lines](standin::Reply& reply) {
+            for (const std::string empty : {"<chat_log_list/>", "<chat_log_list></chat_log_list>"}) {
+                reply.body = replaceAll(reply.body, empty, "<chat_log_list>" + lines + "</chat_log_list>");
+            }
+        });
+    };
+}
+
+void openTheChat(Game& game) {
+    game.run([] { PageControl::load("chat"); });
+    game.frames(24);
+    EXPECT_TRUE(game.textOf("ChatPage/text_chat").find("Kleon") != std::string::npos) << "the lines are not shown";
+    game.press("ChatPage/btn_close");
+}
+
+/// Gives every element of those names, in the answers of those pages, this text.
+std::function<void(standin::Server&)> plant(std::vector<std::string> pages, std::vector<std::string> elements,
+                                            std::string text) {
+    return [=](standin::Server& server) {
+        for (const std::string& page : pages) {
+            server.intercept(page, [elements, text = escapeHtml(text)](standin::Reply& reply) {
+                for (const std::string& element : elements) {
+                    const std::string open = cat('<', element, '>'), close = cat("</", element, '>');
+                    for (std::size_t at = reply.body.find(open); at != std::string::npos;
+                         at = reply.body.find(open, at + open.size() + text.size() + close.size())) {
+                        const std::size_t end = reply.body.find(close, at);
+                        if (end == std::string::npos) break;
+                        reply.body.replace(at + open.size(), end - at - open.size(), text);
+                    }
+                }
+            });
+        }
+    };
+}
+
+void readTheFirstLetter(Game& game) {
+    game.run([] { PageControl::load("mail"); });
+    game.frames(24);
+    game.press("MailPage/row1");
+    game.frames(24);
+    game.back();
+}
+
+/// A letter followed by this many acute accents, each stacked on the last.
+std::string stackedMarks(int marks) {
+    return "a" + repeated("\u0301", marks);
+}
+
+/// Serves the event page, and as the picture "/resource/gacha/olympian.png" these bytes.
+std::function<void(standin::Server&)> eventPageWithPicture(std::string html, std::string (*make)()) {
+    return [html = std::move(html), make](standin::Server& server) {
+        eventPage(html)(server);
+        server.intercept("resource/gacha/olympian.png",
+                         [bytes = make()](standin::Reply& reply) { reply.body = bytes; });
+    };
+}
+
+/// Opens the event page again, and scrolls it from its top to its end.
+void scrollTheEventPage(Game& game) {
+    game.run([] { InterDevice::call_webview.updateWithParam(GameServer::event_page, "", {}); });
+    game.runUntil([&] { return !webText(game).empty(); }, "the event page");
+    for (int i = 0; i < 4; ++i) game.drag({360, 1000}, {360, 300});
+}
+
+/// Each in a face of its own: a family, a weight, a size and a slant.
+std::string inlineFonts(int count) {
+    std::string html;
+    for (int i = 0; i < count; ++i) {
+        html +=
+            cat("<b style=\"font:", i % 2 ? "italic " : "", 100 * (1 + i % 9), ' ', 10 + i % 50, "px f", i, "\">w</b>");
+    }
+    return html;
+}
+
 /// Half a store, as a power cut in the middle of an unsafe write leaves it.
 void damageTheStore(const fs::path& folder) {
     std::ofstream(folder / "gorvane.json", std::ios::trunc) << "{\n  \"bgm\": false,\n  \"ui\xff";
@@ -238,6 +321,16 @@ const Hostility HOSTILITIES[] = {
     {.name = "a trickle under the silence limit", .serve = &trickle, .meet = &openTheRanking},
     {.name = "a damaged store", .harm_folder = &damageTheStore},
     {.name = "a folder in place of the store", .harm_folder = &putAFolderInPlaceOfTheStore},
+    // Texts from the server.
+    {.name = "a chat line of 1 MB without a space", .serve = chatLines({repeated("x", 1 << 20)}), .meet = &openTheChat},
+    {.name = "three chat lines of 10,000 stacked marks",
+     .serve = chatLines({stackedMarks(10000), stackedMarks(10000), stackedMarks(10000)}),
+     .meet = &openTheChat},
+    {.name = "a chat line of 1 MB of short words", .serve = chatLines({repeated("ab ", 350000)}), .meet = &openTheChat},
+    {.name = "a letter of 64 KB from a sender of 64 KB",
+     .serve = plant({"mail/MailList", "mail/MailDetail"}, {"sender", "title", "summary", "detail"},
+                    repeated("Dear neighbour, ", 1 << 12)),
+     .meet = &readTheFirstLetter},
     // Web pages.
     {.name = "a web page nested 20,000 deep",
      .serve = eventPage(repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)),
@@ -252,6 +345,20 @@ const Hostility HOSTILITIES[] = {
      .serve = eventPage(cat("<style>p", repeated(" div", 9), " { color: red }</style>", repeated("<div>", 30), "deep",
                             repeated("</div>", 30))),
      .meet = &lookAtTheEventPage},
+    {.name = "a web page of 1,000 fonts", .serve = eventPage(inlineFonts(1000)), .meet = &scrollTheEventPage},
+    {.name = "a web page of 30,000 stacked marks",
+     .serve = eventPage(cat("<p>", stackedMarks(30000), "</p>")),
+     .meet = &scrollTheEventPage},
+    {.name = "a web page of 5,000 nested bidi overrides and isolates",
+     .serve = eventPage(cat("<p>", repeated("\u202E\u2067", 5000), "ab</p>")),
+     .meet = &scrollTheEventPage},
+    {.name = "a web page of 60 boxes of a repeated 2048 x 2048 picture",
+     .serve = eventPageWithPicture(
+         repeated(
+             "<div style=\"height:100px;margin:4px;background:url(/resource/gacha/olympian.png) repeat\">box</div>",
+             60),
+         [] { return blackPng(2048, 2048); }),
+     .meet = &scrollTheEventPage},
 
     // Pictures. The claims are small enough for the address space a case has, so that a decoder that believed them
     // would fill its memory with them rather than fail to get it.
