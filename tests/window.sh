@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real client in a real window: a new player skips the intro with the mouse, types a name and confirms it.
+# Plays the real client in a real window: a new player skips the intro with the mouse, types a name, types another
+# over the whole of it and confirms that.
 # usage: xvfb-run tests/window.sh FOLDER_OF_THE_PROGRAMS
 set -euo pipefail
 bin=$1
@@ -13,7 +14,8 @@ enter_name() {
     click 360 795
     click 380 1122
     sleep 0.2
-    xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace type Jason
+    xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace type Medusa
+    xdotool key ctrl+a type Jason
     click 556 1122
     sleep 0.2
     click 500 795

@@ -46,8 +46,8 @@ TEST_F(Rewards, TheTypeChoosesTheWording) {
 
     bundle->type = 2;
     EXPECT_THAT(bundle->messages(),
-                ElementsAre("You have obtained <b><font color='#C33200'>1,500 Gold</font> </b>.",
-                            "You have obtained <b><font color='#C33200'>4-Star Ajax Hero</font> </b>."));
+                ElementsAre("You have obtained <b><font color='#C33200'>1,500 Gold</font></b>.",
+                            "You have obtained <b><font color='#C33200'>4-Star Ajax Hero</font></b>."));
 
     bundle->type = 10;
     bundle->attendance_day = 7;

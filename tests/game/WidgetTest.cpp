@@ -172,7 +172,7 @@ TEST_F(Widgets, TheRewardToastWordsEachKind) {
         {11, {12, 2}, "Extract Complete", "Acquired 2x Rank 4 Pandora's Cube(s)"},
         {4, {}, "토벌 성공", "+ 12", "토벌에 성공하였습니다. 영토를 획득합니다."},
         {8, {7, 50000}, "Received!", "+50,000"},
-        {5, {22, 2, 0, "War Horn", 4}, "Reward", "War Hornx 2 "},
+        {5, {22, 2, 0, "War Horn", 4}, "Reward", "War Horn x2 "},
         {1, {4, 9}, "Reward", ""},
     };
     int place = 0;
@@ -185,6 +185,7 @@ TEST_F(Widgets, TheRewardToastWordsEachKind) {
         EXPECT_EQ(toast.text("text_desc3").text(), given.second_line);
         if (++place % 3 == 0) game.look(cat("reward_toasts", place / 3));
     }
+    game.look("reward_toasts_last");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <atomic>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "platform/text/InputField.h"
 #include "platform/text/RichText.h"
 #include "platform/text/TextDrawing.h"
+#include "platform/text/WrittenText.h"
 #include "platform/tween/Tween.h"
 #include "platform/window/Window.h"
 
@@ -34,6 +37,12 @@ void frames(int count) {
 void tap(Point point) {
     Stage::press(point);
     Stage::release(point);
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
 }
 
 std::uint32_t pixelAt(int x, int y) {
@@ -507,6 +516,75 @@ TEST(Text, FindsTheTopOfTheNextLine) {
     EXPECT_EQ(text->lineTopFrom(1000), text->extent().bottom());
 }
 
+/// The scale that fitting took when it laid the text out again at each step of 5 %, down to the smallest size: the
+/// largest step at which the lines, laid out that much wider, are low enough once scaled; else the smallest.
+double steppedScale(const RichText& text, const TextStyle& style, Point box) {
+    const double smallest = std::min(1.0, 18 / style.size);
+    for (double scale = 1;; scale = std::max(smallest, scale - 0.05)) {
+        const auto wide = TextDrawing::make(text, style, {box.x / scale, 0});
+        if (wide->extent().h * scale <= box.y + 3 || scale <= smallest) return scale;
+    }
+}
+
+TEST(Text, FitsAParagraphAtTheLargestStepThatFits) {
+    const struct {
+        std::string text;
+        double size;
+        Point box;
+    } cases[] = {
+        {"one two three", 30, {400, 100}},         {repeated("word ", 40), 30, {300, 200}},
+        {repeated("word ", 60), 30, {300, 200}},   {repeated("가나다 ", 30), 24, {250, 120}},
+        {repeated("unbroken", 30), 26, {280, 90}}, {repeated("word ", 400), 30, {200, 100}},
+    };
+    for (const auto& [text, size, box] : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
+        const TextStyle style{.size = size, .wrap = true};
+        const double scale = steppedScale(RichText{text}, style, box);
+        const auto fitted = TextDrawing::make(RichText{text}, style, box);
+        const auto wide = TextDrawing::make(RichText{text}, style, {box.x / scale, 0});
+        const bool fits = wide->extent().h * scale <= box.y + 3;
+        EXPECT_EQ(fitted->clipped(), !fits);
+        if (fits) {
+            EXPECT_NEAR(fitted->extent().h, wide->extent().h * scale, 1e-6);
+            EXPECT_NEAR(fitted->extent().w, wide->extent().w * scale, 1e-6);
+        }
+    }
+}
+
+TEST(Text, ServerTextsAreBoundedToTheirKind) {
+    const std::string honest = "Φαίδρα \u202Bשָׁלוֹם\u202C Tiếng Việt";
+    for (const Written kind : {Written::name, Written::line, Written::body}) {
+        EXPECT_EQ(bounded(honest, kind), honest);
+        const std::size_t most = mostCharactersOf(kind);
+        EXPECT_EQ(bounded(repeated("x", 1 << 20), kind), repeated("x", static_cast<int>(most)));
+        // Whole characters, however many bytes each takes.
+        EXPECT_EQ(bounded(repeated("가", 1 << 16), kind), repeated("가", static_cast<int>(most)));
+        EXPECT_EQ(bounded(repeated("\xFF", 10), kind), repeated("\uFFFD", std::min(10, static_cast<int>(most))));
+    }
+    EXPECT_EQ(mostCharactersOf(Written::name), 100u);
+    EXPECT_EQ(mostCharactersOf(Written::line), 1000u);
+    EXPECT_EQ(mostCharactersOf(Written::body), 2000u);
+}
+
+TEST(Text, FewMarksStackAndFewDirectionsNest) {
+    const std::string mark = "\u0301", open = "\u202E", close = "\u202C", isolate = "\u2067", end = "\u2069";
+    const std::pair<std::string, std::string> cases[] = {
+        {"e" + repeated(mark, 16) + "e", "e" + repeated(mark, 16) + "e"},
+        {"e" + repeated(mark, 10000) + "e" + mark, "e" + repeated(mark, 16) + "e" + mark},
+        {repeated(mark, 20), repeated(mark, 16)},
+        {repeated(open + "a", 16) + repeated(close, 16), repeated(open + "a", 16) + repeated(close, 16)},
+        // Those past the depth go with the ends that close them, and the outer ones close as before.
+        {repeated(open + "a", 5000) + repeated(close, 5000) + close + "b",
+         repeated(open + "a", 16) + repeated("a", 4984) + repeated(close, 16) + close + "b"},
+        {repeated(isolate, 20) + "x" + repeated(end, 20), repeated(isolate, 16) + "x" + repeated(end, 16)},
+        // A paragraph begins at no depth.
+        {repeated(open, 20) + "\n" + repeated(open, 3), repeated(open, 16) + "\n" + repeated(open, 3)},
+    };
+    for (const auto& [text, thinned] : cases) EXPECT_EQ(withFewMarks(text), thinned);
+    EXPECT_EQ(RichText::html("<b>e" + repeated(mark, 40) + "</b>").text, "e" + repeated(mark, 16));
+    EXPECT_EQ(RichText::plain(repeated(open, 40)).text, repeated(open, 16));
+}
+
 TEST(Input, EditsByCharacterWithinItsLimit) {
     InputField& field = stageClip("<input name='field' w='200' h='50' prompt='Name' max_length='4'/>").input("field");
     EXPECT_EQ(field.entered(), "");
@@ -524,6 +602,58 @@ TEST(Input, EditsByCharacterWithinItsLimit) {
     tap({500, 500});
     EXPECT_EQ(Stage::focus(), nullptr);
     EXPECT_EQ(field.entered(), "글a b") << "leaving the field commits the composition";
+}
+
+TEST(Input, WhatIsTypedOverAWholeSelectionReplacesIt) {
+    Clip& clip = stageClip(R"(<input name='line' w='300' h='50' prompt='Name' max_length='6'/>
+                              <input name='lines' y='100' w='300' h='100' wrap='true'/>)");
+    InputField& field = clip.input("line");
+    tap({10, 10});
+    field.selectAll();
+    EXPECT_FALSE(field.allSelected()) << "an empty field has nothing to select";
+
+    struct Case {
+        std::vector<Key> keys;
+        std::string typed, left;
+    };
+    const Case cases[] = {
+        {{}, "Jason", "Jason"},
+        {{}, "Odysseus", "Odysse"},
+        {{Key::backspace}, "", ""},
+        {{Key::erase}, "", ""},
+        {{Key::left}, "X", "XMedea"},
+        {{Key::right}, "X", "MedeaX"},
+        {{Key::home, Key::erase}, "", "edea"},
+    };
+    for (const Case& given : cases) {
+        field.setText("Medea");
+        field.selectAll();
+        EXPECT_TRUE(field.allSelected());
+        for (const Key key : given.keys) field.press(key);
+        field.insert(given.typed);
+        EXPECT_EQ(field.entered(), given.left) << given.typed;
+    }
+
+    field.setText("Medea");
+    field.selectAll();
+    field.compose("한");
+    field.insert("한");
+    EXPECT_EQ(field.entered(), "한") << "a composition replaces the selection too";
+
+    int submitted = 0;
+    field.submitted.register_([&] { ++submitted; });
+    field.press(Key::enter);
+    EXPECT_EQ(submitted, 1);
+    EXPECT_EQ(field.entered(), "한");
+
+    InputField& lines = clip.input("lines");
+    lines.submitted.register_([&] { ++submitted; });
+    tap({10, 110});
+    lines.insert("Ajax");
+    lines.selectAll();
+    lines.press(Key::enter);
+    EXPECT_EQ(lines.entered(), "\n") << "Enter begins a line in a field of several";
+    EXPECT_EQ(submitted, 1);
 }
 
 TEST(Input, PartsTheCaretFromTheComposition) {

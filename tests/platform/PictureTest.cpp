@@ -1,5 +1,6 @@
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,9 @@ TEST(Picture, IsMeasuredByItsHeaderAndRefusedBeforeDecodingWhenTooLarge) {
         {blackPng(2049, 2048), PictureSize{2049, 2048}, false},
         {blackPng(8193, 1), PictureSize{8193, 1}, false},
         {blackPng(20000, 20000), PictureSize{20000, 20000}, false},
+        // Each scan of a progressive JPEG costs a pass over the whole picture: these have 64 and 65.
+        {progressiveJpeg(2048, 63), PictureSize{2048, 2048}, true},
+        {progressiveJpeg(2048, 64), PictureSize{2048, 2048}, false},
         {pngClaiming(60000, 60000), PictureSize{60000, 60000}, false},
         {pngClaiming(0, 10), PictureSize{0, 10}, false},
         {pngClaiming(0x7FFFFFFF, 0x7FFFFFFF), PictureSize{0x7FFFFFFF, 0x7FFFFFFF}, false},
@@ -48,6 +52,27 @@ TEST(Picture, IsMeasuredByItsHeaderAndRefusedBeforeDecodingWhenTooLarge) {
             EXPECT_EQ(picture->bounds().w, size->width);
         }
     }
+    const std::atomic<bool> dropped = true;
+    EXPECT_EQ(Picture::decode(png, &dropped), nullptr) << "the decoder's reading runs dry once nobody waits";
+}
+
+TEST(Picture, KeepsFewerPixelsOnceAllThePicturesAliveHoldTheirBound) {
+    const std::string large = blackPng(2048, 2048);
+    constexpr std::size_t DECODED = 2048UL * 2048 * 4;
+    const std::size_t before = Picture::heldBytes();
+    // A quarter of a large one first, so that the room left comes to be less than a large one takes.
+    std::vector<DrawingPtr> alive{Picture::decode(blackPng(1024, 1024))};
+    for (DrawingPtr picture; alive.size() < 40 && (picture = Picture::decode(large));) {
+        EXPECT_EQ(picture->bounds().w, 2048) << "a picture keeps the size that it claims";
+        alive.push_back(picture);
+    }
+    ASSERT_LT(alive.size(), 40U) << "there is always room";
+    const std::size_t held = Picture::heldBytes() - before;
+    EXPECT_GE(held, 5 * DECODED) << "the first are kept whole";
+    EXPECT_LE(held, 6 * DECODED);
+    EXPECT_GT(alive.size(), 7U) << "the later ones are shrunk before they are refused";
+    alive.clear();
+    EXPECT_EQ(Picture::heldBytes(), before);
 }
 
 struct Asker : Lifetime {
@@ -75,6 +100,21 @@ TEST(PictureDecoder, AnswersInALaterEventInTheOrderOfAsking) {
     EXPECT_EQ(asker.got[1]->bounds().w, 3);
     EXPECT_EQ(asker.got[2], nullptr);
     EXPECT_EQ(PictureDecoder::pending(), 0);
+}
+
+TEST(PictureDecoder, DropsWhatNobodyWaitsForAndAnswersItWithNothing) {
+    const std::string small = BitmapData(3, 2).encode(ImageFormat::png);
+    PictureDecoder::deliverManually();
+    bool waited = true;
+    std::vector<DrawingPtr> got;
+    PictureDecoder::decode(
+        small, [&](const DrawingPtr& picture) { got.push_back(picture); }, [&] { return waited; });
+    PictureDecoder::decode(small, [&](const DrawingPtr& picture) { got.push_back(picture); });
+    waited = false;
+    PictureDecoder::deliver();
+    ASSERT_EQ(got.size(), 2U);
+    EXPECT_EQ(got[0], nullptr);
+    EXPECT_NE(got[1], nullptr);
 }
 
 TEST(PictureDecoder, PostsItsAnswersToTheLoopOnItsOwn) {

@@ -2,7 +2,9 @@
 // it has kept. Each case must leave the client alive, never hold the loop for long, keep its memory, answer the next
 // tap and keep the device id. Each prints its figures in a line that begins "hostile:", the honest tour's beside them.
 
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -16,9 +18,11 @@
 #include "game/data/model/Mail.h"
 #include "game/logic/GameServer.h"
 #include "game/logic/MailLogic.h"
+#include "platform/base/ThreadTime.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
 #include "platform/render/Picture.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PrivateFiles.h"
@@ -55,6 +59,8 @@ constexpr bool SANITIZED = true;
 constexpr bool SANITIZED = false;
 #endif
 constexpr double LONGEST_EVENT_MS = 100 * SLOWER;
+/// Of the decoder's thread for one picture. The decoders are not built with the sanitizers.
+constexpr double LONGEST_DECODE_MS = 1000;
 constexpr double MOST_RESIDENT_MB = 300;
 constexpr double MB = 1 << 20;
 
@@ -123,6 +129,89 @@ void lookAtTheEventPage(Game& game) {
     game.runUntil([&] { return webText(game).starts_with("This page is too large to show in full."); },
                   "the notice of a page cut short");
     game.drag({360, 1000}, {360, 300});
+}
+
+/// Sends these lines of the whole channel, new to the client, with the chat's next answer that has lines.
+std::function<void(standin::Server&)> chatLines(std::vector<std::string> messages) {
+    return [messages = std::move(messages)](standin::Server& server) {
+        std::string lines;
+        int id = 1000000;
+        for (const std::string& message : messages) {
+            lines += cat("<chat_log><id>", ++id, "</id><type>Entire</type><name>Kleon</name><msg>", escapeHtml(message),
+                         "</msg><chat_at>0</chat_at><msg_type>Normal</msg_type></chat_log>");
+        }
+        server.intercept("chat", [lines](standin::Reply& reply) {
+            for (const std::string empty : {"<chat_log_list/>", "<chat_log_list></chat_log_list>"}) {
+                reply.body = replaceAll(reply.body, empty, "<chat_log_list>" + lines + "</chat_log_list>");
+            }
+        });
+    };
+}
+
+void openTheChat(Game& game) {
+    game.run([] { PageControl::load("chat"); });
+    game.frames(24);
+    EXPECT_TRUE(game.textOf("ChatPage/text_chat").find("Kleon") != std::string::npos) << "the lines are not shown";
+    game.press("ChatPage/btn_close");
+}
+
+/// Gives every element of those names, in the answers of those pages, this text.
+std::function<void(standin::Server&)> plant(std::vector<std::string> pages, std::vector<std::string> elements,
+                                            std::string text) {
+    return [=](standin::Server& server) {
+        for (const std::string& page : pages) {
+            server.intercept(page, [elements, text = escapeHtml(text)](standin::Reply& reply) {
+                for (const std::string& element : elements) {
+                    const std::string open = cat('<', element, '>'), close = cat("</", element, '>');
+                    for (std::size_t at = reply.body.find(open); at != std::string::npos;
+                         at = reply.body.find(open, at + open.size() + text.size() + close.size())) {
+                        const std::size_t end = reply.body.find(close, at);
+                        if (end == std::string::npos) break;
+                        reply.body.replace(at + open.size(), end - at - open.size(), text);
+                    }
+                }
+            });
+        }
+    };
+}
+
+void readTheFirstLetter(Game& game) {
+    game.run([] { PageControl::load("mail"); });
+    game.frames(24);
+    game.press("MailPage/row1");
+    game.frames(24);
+    game.back();
+}
+
+/// A letter followed by this many acute accents, each stacked on the last.
+std::string stackedMarks(int marks) {
+    return "a" + repeated("\u0301", marks);
+}
+
+/// Serves the event page, and as the picture "/resource/gacha/olympian.png" these bytes.
+std::function<void(standin::Server&)> eventPageWithPicture(std::string html, std::string (*make)()) {
+    return [html = std::move(html), make](standin::Server& server) {
+        eventPage(html)(server);
+        server.intercept("resource/gacha/olympian.png",
+                         [bytes = make()](standin::Reply& reply) { reply.body = bytes; });
+    };
+}
+
+/// Opens the event page again, and scrolls it from its top to its end.
+void scrollTheEventPage(Game& game) {
+    game.run([] { InterDevice::call_webview.updateWithParam(GameServer::event_page, "", {}); });
+    game.runUntil([&] { return !webText(game).empty(); }, "the event page");
+    for (int i = 0; i < 4; ++i) game.drag({360, 1000}, {360, 300});
+}
+
+/// Each in a face of its own: a family, a weight, a size and a slant.
+std::string inlineFonts(int count) {
+    std::string html;
+    for (int i = 0; i < count; ++i) {
+        html +=
+            cat("<b style=\"font:", i % 2 ? "italic " : "", 100 * (1 + i % 9), ' ', 10 + i % 50, "px f", i, "\">w</b>");
+    }
+    return html;
 }
 
 /// Half a store, as a power cut in the middle of an unsafe write leaves it.
@@ -247,6 +336,57 @@ void openTheSummonsAndLookInTheCache(Game& game) {
     }
 }
 
+/// What the decoder pays for with a pass over all of a picture of the largest size kept, 20,000 times.
+std::string emptyScans() {
+    return progressiveJpeg(2048, 20000);
+}
+
+/// Far more than the equipment that the veteran has.
+constexpr int EQUIP_ICONS = 100;
+
+void serveEquipIcons(standin::Server& server) {
+    const std::string bytes = blackPng(2048, 2048);
+    for (int id = 0; id < EQUIP_ICONS; ++id) {
+        server.intercept(cat("resource/equip_icon/", id, ".png"),
+                         [bytes](standin::Reply& reply) { reply.body = bytes; });
+    }
+}
+
+void cacheEquipIcons(const fs::path& folder) {
+    const std::string bytes = blackPng(2048, 2048);
+    fs::create_directories(folder / "res/equip_icon");
+    for (int id = 0; id < EQUIP_ICONS; ++id)
+        std::ofstream(folder / "res/equip_icon" / cat(id), std::ios::binary) << bytes;
+}
+
+void openTheGear(Game& game) {
+    game.run([] { PageControl::load("equip"); });
+    game.frames(24);
+}
+
+constexpr int PAGE_PICTURES = 64;
+
+/// The event page, with that many pictures that each decode into 16 MB.
+void pagePictures(standin::Server& server) {
+    std::string html = "<p>pictures</p>";
+    for (int i = 0; i < PAGE_PICTURES; ++i) html += cat("<img src='/web/art/Large", i, ".png' width=64 height=64>");
+    eventPage(html)(server);
+    const std::string bytes = blackPng(2048, 2048);
+    for (int i = 0; i < PAGE_PICTURES; ++i) {
+        server.intercept(cat("web/art/Large", i, ".png"), [bytes](standin::Reply& reply) {
+            reply.status = 200;
+            reply.body = bytes;
+        });
+    }
+}
+
+void lookAtThePicturesOfTheEventPage(Game& game) {
+    game.run([] { InterDevice::call_webview.updateWithParam(GameServer::event_page, "", {}); });
+    game.runUntil([&] { return webText(game).starts_with("pictures"); }, "the page of pictures");
+    game.settle();
+    game.drag({360, 1000}, {360, 300});
+}
+
 const Hostility HOSTILITIES[] = {
     {.name = "an honest tour", .meet = &tour},
     {.name = "a trickle under the silence limit", .serve = &trickle, .meet = &openTheRanking},
@@ -258,6 +398,16 @@ const Hostility HOSTILITIES[] = {
     {.name = "50 junk cookies with a refusal", .serve = &refuseWithJunkCookies, .meet = &openTheRankingTwice},
     {.name = "a chat answer of 14.8 MB", .serve = &serveAHugeChatAnswer},
     {.name = "50,000 mails", .serve = &serveAFullMailBox, .meet = &openTheMails},
+    // Texts from the server.
+    {.name = "a chat line of 1 MB without a space", .serve = chatLines({repeated("x", 1 << 20)}), .meet = &openTheChat},
+    {.name = "three chat lines of 10,000 stacked marks",
+     .serve = chatLines({stackedMarks(10000), stackedMarks(10000), stackedMarks(10000)}),
+     .meet = &openTheChat},
+    {.name = "a chat line of 1 MB of short words", .serve = chatLines({repeated("ab ", 350000)}), .meet = &openTheChat},
+    {.name = "a letter of 64 KB from a sender of 64 KB",
+     .serve = plant({"mail/MailList", "mail/MailDetail"}, {"sender", "title", "summary", "detail"},
+                    repeated("Dear neighbour, ", 1 << 12)),
+     .meet = &readTheFirstLetter},
     // Web pages.
     {.name = "a web page nested 20,000 deep",
      .serve = eventPage(repeated("<div>", 20000) + "deep" + repeated("</div>", 20000)),
@@ -272,6 +422,20 @@ const Hostility HOSTILITIES[] = {
      .serve = eventPage(cat("<style>p", repeated(" div", 9), " { color: red }</style>", repeated("<div>", 30), "deep",
                             repeated("</div>", 30))),
      .meet = &lookAtTheEventPage},
+    {.name = "a web page of 1,000 fonts", .serve = eventPage(inlineFonts(1000)), .meet = &scrollTheEventPage},
+    {.name = "a web page of 30,000 stacked marks",
+     .serve = eventPage(cat("<p>", stackedMarks(30000), "</p>")),
+     .meet = &scrollTheEventPage},
+    {.name = "a web page of 5,000 nested bidi overrides and isolates",
+     .serve = eventPage(cat("<p>", repeated("\u202E\u2067", 5000), "ab</p>")),
+     .meet = &scrollTheEventPage},
+    {.name = "a web page of 60 boxes of a repeated 2048 x 2048 picture",
+     .serve = eventPageWithPicture(
+         repeated(
+             "<div style=\"height:100px;margin:4px;background:url(/resource/gacha/olympian.png) repeat\">box</div>",
+             60),
+         [] { return blackPng(2048, 2048); }),
+     .meet = &scrollTheEventPage},
 
     // Pictures. The claims are small enough for the address space a case has, so that a decoder that believed them
     // would fill its memory with them rather than fail to get it.
@@ -291,18 +455,23 @@ const Hostility HOSTILITIES[] = {
     {.name = "four pictures of the largest size kept",
      .serve = servePictures([] { return blackPng(2048, 2048); }),
      .meet = &openTheSummons},
+    {.name = "four progressive JPEGs of 20,000 empty scans",
+     .serve = servePictures(&emptyScans),
+     .meet = &openTheSummons},
+    {.name = "four progressive JPEGs of 20,000 empty scans, cached",
+     .harm_folder = cachePictures(&emptyScans),
+     .meet = &openTheSummonsAndLookInTheCache},
+    {.name = "equipment icons of the largest size kept", .serve = serveEquipIcons, .meet = &openTheGear},
+    {.name = "equipment icons of the largest size kept, cached", .harm_folder = cacheEquipIcons, .meet = &openTheGear},
+    {.name = "a web page of 64 pictures of the largest size kept",
+     .serve = pagePictures,
+     .meet = &lookAtThePicturesOfTheEventPage},
 };
 
 std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
     std::string name;
     for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
-}
-
-double threadMs() {
-    timespec time{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 /// The most this process has held since the start of the case, in megabytes.
@@ -360,6 +529,48 @@ KeyValueStore keptStore() {
     return KeyValueStore("gorvane", {"uid1"});
 }
 
+/// A data folder that holds the device id, as every start but the first finds it.
+void keepTheDeviceId(const fs::path& folder) {
+    fs::create_directories(folder);
+    PrivateFiles::setFolder(folder);
+    EXPECT_TRUE(keptStore().set("uid1", DEVICE_ID));
+    PrivateFiles::setFolder("");
+}
+
+/// The processor time of the whole process: the client, its decoder and the stand-in.
+double processMs() {
+    timespec time{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+constexpr const char* HONEST_START_FOLDER = "GORVANE_HONEST_START_FOLDER";
+
+/// What an honest start on a data folder costs, in a process of its own, as the player who comes back finds it.
+struct HonestStart {
+    double ms = 0;
+    double peak_mb = 0;
+};
+
+/// Runs `DISABLED_HonestStart.ToursTheGame` in a new process of this program, on that folder.
+HonestStart startHonestly(const fs::path& folder) {
+    const std::string command =
+        cat(HONEST_START_FOLDER, "='", folder.string(), "' ", fs::read_symlink("/proc/self/exe").string(),
+            " --gtest_also_run_disabled_tests --gtest_filter=DISABLED_HonestStart.* 2>&1");
+    FILE* child = ::popen(command.c_str(), "r");
+    HonestStart start;
+    bool measured = false;
+    std::string output;
+    for (std::array<char, 512> line{}; child != nullptr && std::fgets(line.data(), line.size(), child) != nullptr;) {
+        output += line.data();
+        measured = measured || std::sscanf(line.data(), "honest start: %lf ms, %lf MB", &start.ms, &start.peak_mb) == 2;
+    }
+    EXPECT_TRUE(child != nullptr && ::pclose(child) == 0 && measured)
+        << "the honest start on " << folder << " failed:\n"
+        << output;
+    return start;
+}
+
 class Hostile : public testing::TestWithParam<Hostility> {
 protected:
     Hostile() {
@@ -368,15 +579,16 @@ protected:
             const rlimit most{4UL << 30, 4UL << 30};
             ::setrlimit(RLIMIT_AS, &most);
         }
-        fs::create_directories(folder_);
-        PrivateFiles::setFolder(folder_);
-        EXPECT_TRUE(keptStore().set("uid1", DEVICE_ID));
-        PrivateFiles::setFolder("");
+        keepTheDeviceId(folder_);
         Http::setDeadline(DEADLINE);
     }
-    ~Hostile() override { fs::remove_all(folder_); }
+    ~Hostile() override {
+        fs::remove_all(folder_);
+        fs::remove_all(clean_folder_);
+    }
 
     const fs::path folder_ = testing::TempDir() + cat("gorvane-hostile-", ::getpid());
+    const fs::path clean_folder_ = testing::TempDir() + cat("gorvane-clean-", ::getpid());
 };
 
 /// Closes whatever a case has left up, then opens the heroes' hall and closes it again.
@@ -400,6 +612,7 @@ TEST_P(Hostile, LeavesTheClientWhole) {
         Game game({.data_dir = folder_, .prepare = hostility.serve});
         // The start loads the art, as it does in every case, before anything comes from the server.
         Loop::takeLongestEventMs();
+        PictureDecoder::takeLongestDecodeMs();
         game.enter();
         if (hostility.meet) hostility.meet(game);
         tapOn(game);
@@ -410,12 +623,47 @@ TEST_P(Hostile, LeavesTheClientWhole) {
         EXPECT_LT(watch.longestEventMs(), LONGEST_EVENT_MS);
         EXPECT_LT(watch.longestDrawingMs(), LONGEST_EVENT_MS);
         EXPECT_LT(watch.peakMb(), MOST_RESIDENT_MB);
-        std::printf("hostile: %-40s longest event %6.1f ms, longest drawing %6.1f ms, peak %s %5.0f MB\n",
-                    hostility.name.c_str(), watch.longestEventMs(), watch.longestDrawingMs(),
-                    SANITIZED ? "heap" : "resident", watch.peakMb());
+        const double longest_decode_ms = PictureDecoder::takeLongestDecodeMs();
+        EXPECT_LT(longest_decode_ms, LONGEST_DECODE_MS);
+        std::printf(
+            "hostile: %-40s longest event %6.1f ms, longest drawing %6.1f ms, peak %s %5.0f MB, "
+            "longest decode %7.1f ms\n",
+            hostility.name.c_str(), watch.longestEventMs(), watch.longestDrawingMs(), SANITIZED ? "heap" : "resident",
+            watch.peakMb(), longest_decode_ms);
     }
     PrivateFiles::setFolder(folder_);
     EXPECT_EQ(keptStore().text("uid1"), DEVICE_ID) << "the next start has another device id";
+    PrivateFiles::setFolder("");
+
+    // What the hostile session has left in the folder must cost the next start nothing more than a clean start, nor
+    // hold its memory. The clean start's pictures all come from the server, the other's from what the folder keeps,
+    // which is the cheaper unless what it keeps is dear; the margin is for a machine that others keep busy.
+    keepTheDeviceId(clean_folder_);
+    const HonestStart clean = startHonestly(clean_folder_);
+    const HonestStart again = startHonestly(folder_);
+    EXPECT_LT(again.ms, 1.5 * clean.ms + 500) << "the clean start took " << clean.ms << " ms";
+    EXPECT_LT(again.peak_mb, MOST_RESIDENT_MB) << "after an honest restart";
+    std::printf("hostile: %-40s clean start %6.0f ms, %5.0f MB; honest restart %6.0f ms, %5.0f MB\n",
+                hostility.name.c_str(), clean.ms, clean.peak_mb, again.ms, again.peak_mb);
+}
+
+/// Run by `startHonestly` only: starts the client on the folder that it is given and tours the game.
+TEST(DISABLED_HonestStart, ToursTheGame) {
+    const char* folder = std::getenv(HONEST_START_FOLDER);
+    ASSERT_NE(folder, nullptr);
+    Http::setDeadline(DEADLINE);
+    resetPeakResident();
+    const double start = processMs();
+    double peak_mb = 0;
+    {
+        Watch watch;
+        Game game({.data_dir = folder});
+        game.enter();
+        tour(game);
+        game.settle();
+        peak_mb = watch.peakMb();
+    }
+    std::printf("honest start: %.1f ms, %.1f MB\n", processMs() - start, peak_mb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Robust, Hostile, testing::ValuesIn(HOSTILITIES), nameOf);

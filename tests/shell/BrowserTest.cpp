@@ -81,6 +81,10 @@ TEST(HtmlBudget, AHostilePageIsCutToTheBudget) {
     const std::string few = withinBudget(HOSTILE[2].html, {.parts = 100}).html;
     EXPECT_THAT(few, HasSubstr(repeated("<tr><td>row</td><td>of</td><td>cells</td></tr>", 10)));
     EXPECT_THAT(few, Not(HasSubstr(repeated("<tr><td>row</td><td>of</td><td>cells</td></tr>", 20))));
+    // Its text keeps few marks on a letter.
+    const BoundedHtml marked = withinBudget(cat("<p>e", repeated("\u0301", 40)));
+    EXPECT_TRUE(marked.cut);
+    EXPECT_THAT(marked.html, HasSubstr(cat("<p>e", repeated("\u0301", 16), "</p>")));
 }
 
 TEST(HtmlBudget, AnHonestPageIsWrittenAsItIsRead) {
@@ -136,6 +140,14 @@ TEST(PageStyles, AHostileStyleIsLeftOutToTheBudget) {
     EXPECT_TRUE(b.ends_with("b { color: blue }"));
     EXPECT_GT(b.size(), 65000);
     EXPECT_LE(a.size() + b.size(), StyleBudget{}.bytes);
+
+    // Past what judging may cost, the selectors of the most steps go, and a cheap one after them stays.
+    const std::string long_steps = cat(repeated("q ", 29), "q { x: y } ");
+    const std::string page =
+        cat("<style>", repeated(long_steps, 60), "div.end { color: red }</style>", repeated("<div></div>", 500));
+    const std::string judged = PageStyles(withinBudget(page)).with({}).html;
+    EXPECT_THAT(judged, HasSubstr("div.end { color: red }"));
+    EXPECT_THAT(judged, HasSubstr(TOO_LARGE));
 }
 
 TEST(PageStyles, AnHonestStyleIsKeptAsLitehtmlReadsIt) {

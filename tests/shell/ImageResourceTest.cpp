@@ -1,5 +1,6 @@
 #include "game/common/InterFileControl.h"
 #include "game/common/data/ImageResource.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/storage/PrivateFiles.h"
 #include "shell/ScriptedServer.h"
 #include "shell/ShellTest.h"
@@ -100,6 +101,31 @@ TEST_F(ImageCache, KeepsThePicturesMostRecentlyAskedForUpToItsBytes) {
     ScriptedServer::settle();
     EXPECT_EQ(got.size(), 8U);
     EXPECT_EQ(server.asked().size(), 5U) << "from its file";
+}
+
+TEST_F(ImageCache, ADecodeThatNobodyWaitsForIsDroppedAndItsFileKept) {
+    writeFile("res/icon/1", png);
+    const auto askAndLeave = [] {
+        const struct Screen : Lifetime {
+        } screen;
+        ImageResource::request("icon", "1", {&screen, [] { ADD_FAILURE() << "its screen has gone"; }});
+    };
+    askAndLeave();
+    ScriptedServer::settle();
+    request("1");
+    EXPECT_THAT(got, IsEmpty()) << "the dropped picture is not kept in memory";
+    ScriptedServer::settle();
+    EXPECT_EQ(got.size(), 1U);
+
+    // Asked for again after the decoder has found that nobody waits, before it answers.
+    ImageResource::init(server.url());
+    askAndLeave();
+    EXPECT_EQ(PictureDecoder::pending(), 1) << "where the decoder looks for those that nobody waits for";
+    request("1");
+    ScriptedServer::settle();
+    EXPECT_EQ(got.size(), 2U);
+    EXPECT_THAT(server.asked(), IsEmpty()) << "each came from its file";
+    EXPECT_TRUE(PrivateFiles::exists("res/icon/1"));
 }
 
 TEST_F(ImageCache, ANameCannotLeaveItsFolderOrChangeTheAddress) {

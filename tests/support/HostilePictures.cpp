@@ -100,6 +100,39 @@ std::string pngClaiming(long width, long height) {
            chunk("IEND", "");
 }
 
+std::string progressiveJpeg(long side, int empty_scans) {
+    // A grey picture of one quantisation table and two Huffman tables: for the DC, one code "0" for no change; for the
+    // AC, "0" for a run of 16,384 to 32,767 empty blocks and "10" for a run of two or three.
+    std::string jpeg = "\xFF\xD8";
+    jpeg += "\xFF\xDB" + std::string("\x00\x43\x00", 3) + std::string(64, '\x01');
+    std::string frame("\xFF\xC2\x00\x0B\x08", 5);
+    appendBigEndian(frame, side, 2);
+    appendBigEndian(frame, side, 2);
+    jpeg += frame + std::string("\x01\x01\x11\x00", 4);
+    jpeg += std::string("\xFF\xC4\x00\x14\x00\x01", 6) + std::string(15, '\0') + std::string(1, '\0');
+    jpeg += std::string("\xFF\xC4\x00\x15\x10\x01\x01", 7) + std::string(14, '\0') + "\xE0\x10";
+    const auto blocks = static_cast<std::uint64_t>((side + 7) / 8) * static_cast<std::uint64_t>((side + 7) / 8);
+    // The first scan gives every block its DC, one bit each; the rest code every block's AC as empty, in a few runs.
+    jpeg += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00", 10) + std::string((blocks + 7) / 8, '\0');
+    // Most significant bit first, as JPEG writes them, ended with ones to a whole byte.
+    std::string bits;
+    std::uint64_t left = blocks;
+    for (constexpr std::uint64_t LONGEST = 32767; left >= LONGEST; left -= LONGEST)
+        bits +=
+            "0"
+            "11111111111111";
+    if (left >= 2) bits += left == 2 ? "100" : "101";
+    bits.append((8 - bits.size() % 8) % 8, '1');
+    std::string scan("\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00", 10);
+    for (std::size_t at = 0; at < bits.size(); at += 8) {
+        scan += static_cast<char>(std::stoi(bits.substr(at, 8), nullptr, 2));
+        // A byte of all ones in the coded data is followed by a zero, which tells it from a marker.
+        if (scan.back() == '\xFF') scan += '\0';
+    }
+    for (int i = 0; i < empty_scans; ++i) jpeg += scan;
+    return jpeg + "\xFF\xD9";
+}
+
 std::string jpegClaiming(long width, long height) {
     std::string jpeg = BitmapData(8, 8).encode(ImageFormat::jpeg);
     const std::size_t frame = jpeg.find("\xFF\xC0");

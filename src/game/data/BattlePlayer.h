@@ -28,12 +28,12 @@ public:
     int getModelLevel(int slot) const;
 
     int id = declareNode("id", &id);
-    std::string name = declareNode("name", &name);
+    std::string name = declareNode("name", &name, Written::name);
     int level = declareNode("level", &level);
     int image = declareNode("image", &image);
     int territory = declareNode("territory", &territory);
     int rank = declareNode("rank", &rank);
-    std::string guild_name = declareNode("guild_name", &guild_name);
+    std::string guild_name = declareNode("guild_name", &guild_name, Written::name);
     int god = declareNode("god", &god);
     int win = declareNode("win", &win);
     int lose = declareNode("lose", &lose);
@@ -52,7 +52,7 @@ public:
     int counter_id = declareNode("counter_id", &counter_id);
     int req_state = declareNode("req_state", &req_state);
     int ack_state = declareNode("ack_state", &ack_state);
-    std::string facebook_name = declareNode("facebook_name", &facebook_name);
+    std::string facebook_name = declareNode("facebook_name", &facebook_name, Written::name);
     std::string image_url = declareNode("image_url", &image_url);
 
     bool is_npc = false;

@@ -19,6 +19,7 @@
 #include "game/logic/PlayerLogic.h"
 #include "platform/base/Strings.h"
 #include "platform/loop/Loop.h"
+#include "platform/text/WrittenText.h"
 
 namespace gorvane {
 namespace {
@@ -71,7 +72,7 @@ void Player::setCountdowns(const Xml& element) {
 
 void Player::setArenaSeason(const Xml& arena) {
     arena_on = arena.has("on");
-    arena_name = arena.text("name");
+    arena_name = bounded(arena.text("name"), Written::name);
     arena_start_at = arena.real("start_at");
     arena_end_at = arena.real("end_at");
     arena_state = arena.integer("state");

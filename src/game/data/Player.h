@@ -65,7 +65,7 @@ public:
     bool chkDeploy(int unit) const;
 
     int id = declareNode("id", &id);
-    std::string name = declareNode("name", &name);
+    std::string name = declareNode("name", &name, Written::name);
     int level = declareNode("level", &level);
     int exp = declareNode("exp", &exp);
     int prev_exp = declareNode("prev_exp", &prev_exp);
@@ -76,7 +76,7 @@ public:
     int win = declareNode("win", &win);
     int lose = declareNode("lose", &lose);
     int guild_id = declareNode("guild_id", &guild_id);
-    std::string guild_name = declareNode("guild_name", &guild_name);
+    std::string guild_name = declareNode("guild_name", &guild_name, Written::name);
     int tutorialed = declareNode("tutorialed", &tutorialed);
 
     int gold = declareNode("gold", &gold);

@@ -15,6 +15,7 @@
 #include "game/data/battle/BattleObject.h"
 #include "game/data/model/GuildMember.h"
 #include "game/logic/QuestLogic.h"
+#include "platform/text/WrittenText.h"
 #include "quernkit/sound/SoundControl.h"
 
 namespace gorvane {
@@ -238,10 +239,10 @@ void BattleLogic::battleLoaded(const Xml& answer) {
 void BattleLogic::takeReplay(const Xml& answer) {
     for (const Xml& side : answer.children("battle_main")) {
         if (side.integer("side") == OWN_SIDE) {
-            name1 = side.text("name");
+            name1 = bounded(side.text("name"), Written::name);
             power1 = max_power1 = side.integer("amount");
         } else {
-            name2 = side.text("name");
+            name2 = bounded(side.text("name"), Written::name);
             power2 = side.integer("amount");
         }
     }

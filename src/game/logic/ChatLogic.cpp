@@ -9,6 +9,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Value.h"
 #include "game/data/define/ConstString.h"
+#include "platform/text/WrittenText.h"
 #include "quernkit/misc/TickGenerator.h"
 
 namespace gorvane {
@@ -83,7 +84,7 @@ void ChatLogic::takeNews(const Xml& answer) {
     bool changed = takeLines(answer.rows("chat_log_list", "chat_log"), log_list_, last_log_);
     changed |= takeLines(answer.rows("guild_chat_log_list", "chat_log"), guild_log_list_, guild_last_log_);
     if (answer.has("notice")) {
-        notice = answer.text("notice");
+        notice = bounded(answer.text("notice"), Written::line);
         changed = true;
     }
     if (changed) chat_updater.update();

@@ -15,6 +15,7 @@
 #include "game/display/popup/guild/SupportPopup.h"
 #include "game/logic/ChatLogic.h"
 #include "game/logic/QuestLogic.h"
+#include "platform/text/WrittenText.h"
 #include "quernkit/localization/L.h"
 
 namespace gorvane {
@@ -108,7 +109,7 @@ void exileLoaded(const Xml& answer) {
     GameData::updatePlayer(answer);
     if (const Xml exiled = answer.child("player_guild")) {
         GuildLogic::removeGuildMember(exiled.integer("player_id"));
-        tellAbout("UI_TEXT.POPUP_GUILD_MEMBER.EXILE_DONE", exiled.text("player_name"));
+        tellAbout("UI_TEXT.POPUP_GUILD_MEMBER.EXILE_DONE", bounded(exiled.text("player_name"), Written::name));
     }
     GuildLogic::guild.update();
 }
@@ -120,14 +121,14 @@ void transferLoaded(const Xml& answer) {
     takeGrade(answer.child("player_guild"));
     if (const Xml successor = answer.child("member_guild")) {
         takeGrade(successor);
-        tellAbout("UI_TEXT.POPUP_GUILD_AUTH.AUTH_DONE", successor.text("player_name"));
+        tellAbout("UI_TEXT.POPUP_GUILD_AUTH.AUTH_DONE", bounded(successor.text("player_name"), Written::name));
     }
     GuildLogic::guild.update();
 }
 
 void invitationLoaded(const Xml& answer) {
     GameData::updatePlayer(answer);
-    tellAbout("UI_TEXT.POPUP_GUILD_INVITE.INVITE_DONE", answer.text("user_name"));
+    tellAbout("UI_TEXT.POPUP_GUILD_INVITE.INVITE_DONE", bounded(answer.text("user_name"), Written::name));
 }
 
 }  // namespace

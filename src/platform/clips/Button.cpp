@@ -8,7 +8,10 @@ namespace {
 constexpr double FINGER = 64;
 constexpr double PRESSED_DROP = 3;
 constexpr ColorMatrix PRESSED{0.82, 0, 0, 0, 0, 0, 0.78, 0, 0, 0, 0, 0, 0.74, 0, 0, 0, 0, 0, 1, 0};
-constexpr ColorMatrix DISABLED{0.26, 0.3, 0.1, 0, 14, 0.2, 0.3, 0.1, 0, 10, 0.17, 0.27, 0.1, 0, 8, 0, 0, 0, 1, 0};
+// Every colour is pressed into one narrow band of warm dark grey, so that a pale face with dark letters looks as
+// plainly off as a dark face with pale ones, and the label stays legible but dim.
+constexpr ColorMatrix DISABLED{0.072, 0.142, 0.026, 0, 52, 0.072, 0.142, 0.026, 0, 46,
+                               0.072, 0.142, 0.026, 0, 42, 0,     0,     0,     1, 0};
 
 }  // namespace
 

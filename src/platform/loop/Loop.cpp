@@ -8,8 +8,7 @@
 #include <mutex>
 #include <utility>
 
-#include <time.h>
-
+#include "platform/base/ThreadTime.h"
 #include "platform/base/Trace.h"
 
 namespace gorvane {
@@ -47,13 +46,6 @@ struct State {
 State& state() {
     static State& state = *new State;
     return state;
-}
-
-/// The processor time of this thread, which a busy machine does not stretch.
-double threadMs() {
-    timespec time{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double timeOfFrame(long frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/base/Callback.h"
@@ -7,16 +8,23 @@
 
 namespace gorvane {
 
-/// Decodes pictures on a thread of its own, one after another, so that no picture holds the loop however large it is.
-/// The thread lives only while there is something to decode. Only bytes and pictures cross to it and back.
+/// Decodes pictures off the loop (`DecoderThreads`), so that no picture holds the loop however large it is. Only bytes
+/// and pictures cross to the decoding threads and back. Each picture is bounded in what it may cost its thread
+/// (`Picture::decode`), and one that nobody waits for any more is dropped, before or while it is decoded.
 class PictureDecoder {
 public:
     using Answer = Callback<const DrawingPtr&>;
+    /// Asked on the loop's thread; false once nobody waits for the picture.
+    using Wanted = std::function<bool()>;
 
-    /// Answers in a later event with what `Picture::decode` makes of the bytes, null included.
-    static void decode(std::string bytes, Answer answer);
+    /// Answers in a later event with what `Picture::decode` makes of the bytes, null included. A decode is dropped,
+    /// and answered with null, once its answer has lapsed or `wanted` says so, as the decoder finds when it is next
+    /// asked for a picture or how many are pending.
+    static void decode(std::string bytes, Answer answer, Wanted wanted = {});
     /// Decodes whose answer has not run yet.
     static int pending();
+    /// The most processor time that the decoding of one picture has taken since the last call, in milliseconds.
+    static double takeLongestDecodeMs();
 
     /// For play on virtual time: from now on, the decoding starts and the answers run only in `deliver`.
     static void deliverManually();

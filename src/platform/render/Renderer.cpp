@@ -83,7 +83,6 @@ Rect moved(const Rect& r, const Matrix& by) {
     return {r.x + by.tx, r.y + by.ty, r.w, r.h};
 }
 
-/// Adds to a few rectangles that never overlap, so that nothing is blended twice.
 /// The picture of a renderer at that scale, on whole pixels.
 Rect frameAt(double scale) {
     return {0, 0, std::max(1.0, std::floor(Stage::WIDTH * scale)), std::max(1.0, std::floor(Stage::HEIGHT * scale))};
@@ -127,6 +126,7 @@ InUse& inUse() {
     return in_use;
 }
 
+/// Adds to a few rectangles that never overlap, so that nothing is blended twice.
 void addDamage(std::vector<Rect>& damage, Rect rect) {
     if (rect.empty()) return;
     const auto waste = [&](const Rect& other) {

@@ -18,6 +18,8 @@ constexpr double CARET_WIDTH = 2;
 /// In pixels of the device: a caret touching the composing syllable's last stroke reads as part of it (가| as 개).
 constexpr double CARET_GAP = 2;
 constexpr double PROMPT_ALPHA = 0.55;
+/// Of the text's colour, behind a selected text.
+constexpr double SELECTION_ALPHA = 0.3;
 
 bool continuesCharacter(char byte) {
     return (byte & 0xC0) == 0x80;
@@ -33,7 +35,10 @@ std::string dotsFor(std::string_view text) {
 
 InputField::InputField(TextStyle style, double width, double height) : TextField(std::move(style), width, height) {
     touchable = true;
-    touch_down.register_({this, [this](const TouchEvent& touch) { placeCaret(stageToLocal(touch.point)); }});
+    touch_down.register_({this, [this](const TouchEvent& touch) {
+                              all_selected_ = false;
+                              placeCaret(stageToLocal(touch.point));
+                          }});
 }
 
 void InputField::setText(std::string text, TextKind /*kind*/) {
@@ -41,6 +46,7 @@ void InputField::setText(std::string text, TextKind /*kind*/) {
     caret_ = source().size();
     composition_.clear();
     prompting_ = false;
+    all_selected_ = false;
 }
 
 void InputField::setPrompt(std::string prompt) {
@@ -52,6 +58,7 @@ void InputField::setFocused(bool focused) {
     if (!composition_.empty()) insert(std::string(composition_));
     if (focused && prompting_) setText("");
     focused_ = focused;
+    all_selected_ = false;
     (focused ? focus_in : focus_out).update();
 }
 
@@ -60,26 +67,42 @@ void InputField::insert(std::string_view text) {
     std::ranges::replace(clean, '\t', ' ');
     if (!style().wrap) std::ranges::replace(clean, '\n', ' ');
     std::erase_if(clean, [](unsigned char c) { return c < ' ' && c != '\n'; });
+    if (clean.empty()) return;
+    if (all_selected_) return replace(0, source().size(), utf16Prefix(clean, max_length));
     replace(caret_, caret_, utf16Prefix(clean, max_length - utf16Length(source())));
 }
 
 void InputField::compose(std::string_view text) {
+    if (!text.empty()) dropSelection();
     composition_ = validUtf8(text);
+}
+
+void InputField::selectAll() {
+    if (prompting_ || source().empty() || !composition_.empty()) return;
+    all_selected_ = true;
+    caret_ = source().size();
 }
 
 void InputField::press(Key key) {
     if (!composition_.empty()) return;  // the input method has the keys
+    if (key == Key::enter) return style().wrap ? insert("\n") : submitted.update();
+    if ((key == Key::backspace || key == Key::erase) && dropSelection()) return;
+    // A step to the side ends a selection at the side it goes to, and goes no further.
+    if (std::exchange(all_selected_, false) && (key == Key::left || key == Key::right)) {
+        caret_ = key == Key::left ? 0 : source().size();
+        return;
+    }
     const Rect caret = view().caret;
     switch (key) {
         case Key::backspace: return replace(stepFromCaret(-1), caret_, "");
         case Key::erase: return replace(caret_, stepFromCaret(1), "");
-        case Key::enter: return insert(style().wrap ? "\n" : "");
         case Key::up: return placeCaret({caret.x, caret.center().y - caret.h});
         case Key::down: return placeCaret({caret.x, caret.center().y + caret.h});
         case Key::left: caret_ = stepFromCaret(-1); break;
         case Key::right: caret_ = stepFromCaret(1); break;
         case Key::home: caret_ = 0; break;
         case Key::end: caret_ = source().size(); break;
+        case Key::enter:
         case Key::back: break;
     }
 }
@@ -97,6 +120,12 @@ void InputField::collectContent(Scene& scene, const Placement& placement) const 
         addToScene(scene, caret, inside, partKey(1));
     }
     inside.matrix = placement.matrix * Matrix::translation(now.offset.x, now.offset.y);
+    if (focused_ && all_selected_) {
+        Color marked = style().color;
+        marked.a *= SELECTION_ALPHA;
+        const auto mark = std::make_shared<ShapeDrawing>(Path::rectangle(now.drawing->extent()), ShapeStyle{marked});
+        addToScene(scene, mark, inside, partKey(2));
+    }
     inside.alpha *= prompting_ ? PROMPT_ALPHA : 1;
     addToScene(scene, now.drawing, inside, partKey());
 }
@@ -143,6 +172,12 @@ std::size_t InputField::stepFromCaret(int direction) const {
     std::size_t at = caret_ + direction;
     while (at > 0 && at < text.size() && continuesCharacter(text[at])) at += direction;
     return at;
+}
+
+bool InputField::dropSelection() {
+    if (!all_selected_) return false;
+    replace(0, source().size(), "");
+    return true;
 }
 
 void InputField::replace(std::size_t begin, std::size_t end, const std::string& with) {

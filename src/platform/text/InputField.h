@@ -23,6 +23,8 @@ public:
     Signal<> focus_out;
     /// The player changed the text.
     Signal<> changed;
+    /// The player pressed Enter in a field of one line.
+    Signal<> submitted;
 
     void setText(std::string text, TextKind kind = TextKind::plain) override;
 
@@ -39,6 +41,9 @@ public:
     void compose(std::string_view text);
     bool composing() const { return !composition_.empty(); }
     void press(Key key);
+    /// Until the next key, tap or edit: what is typed then replaces the whole text, and a deletion empties it.
+    void selectAll();
+    bool allSelected() const { return all_selected_; }
     Rect caretOnStage() const;
 
     void collectContent(Scene& scene, const Placement& placement) const override;
@@ -56,11 +61,14 @@ private:
     void placeCaret(Point local);
     std::size_t stepFromCaret(int direction) const;
     void replace(std::size_t begin, std::size_t end, const std::string& with);
+    /// Empties the field when everything is selected; true when it did.
+    bool dropSelection();
 
     std::size_t caret_ = 0;
     std::string composition_;
     bool focused_ = false;
     bool prompting_ = false;
+    bool all_selected_ = false;
 };
 
 }  // namespace gorvane

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/Strings.h"
+#include "platform/text/WrittenText.h"
 
 namespace gorvane {
 namespace {
@@ -92,11 +93,11 @@ private:
 }  // namespace
 
 RichText RichText::plain(std::string_view text) {
-    return {validUtf8(text)};
+    return {withFewMarks(validUtf8(text))};
 }
 
 RichText RichText::html(std::string_view markup) {
-    return HtmlReader().read(validUtf8(markup));
+    return HtmlReader().read(withFewMarks(validUtf8(markup)));
 }
 
 }  // namespace gorvane

@@ -9,7 +9,8 @@
 
 namespace gorvane {
 
-/// Valid UTF-8 with stretches that differ from the field's own style.
+/// Valid UTF-8, with few marks and nested directions as `withFewMarks` leaves them, and stretches that differ from the
+/// field's own style.
 struct RichText {
     struct Span {
         std::size_t begin = 0;

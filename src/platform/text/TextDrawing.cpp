@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/base/Numbers.h"
 #include "platform/render/Canvas.h"
@@ -137,15 +138,25 @@ void TextDrawing::fitParagraph(Point box, double smallest) {
     constexpr double STEP = 0.05;
     constexpr double TOLERANCE = 3;
     pango_layout_set_wrap(layout_->pango, PANGO_WRAP_WORD_CHAR);
-    double scale = 1;
-    while (true) {
+    const auto wrap_at = [&](double scale) {
         fit_ = Matrix::scaling(scale);
         pango_layout_set_width(layout_->pango, toUnits(box.x / scale));
-        if (box.y <= 0 || layout_->logical().h * scale <= box.y + TOLERANCE) return;
-        if (scale <= smallest) break;
-        scale = std::max(smallest, scale - STEP);
-    }
-    pango_layout_set_height(layout_->pango, toUnits((box.y + TOLERANCE) / scale));
+    };
+    const auto fits = [&](double scale) {
+        wrap_at(scale);
+        return layout_->logical().h * scale <= box.y + TOLERANCE;
+    };
+    if (box.y <= 0 || fits(1)) return wrap_at(1);
+
+    // The text takes the largest of the steps down to the smallest size at which it fits. The wider the lines, the
+    // fewer they are, so a smaller scale never makes it higher, and a few layouts find the step that the whole text
+    // would be laid out at each step to find.
+    std::vector<double> scales;
+    for (double scale = 1; scale > smallest;) scales.push_back(scale = std::max(smallest, scale - STEP));
+    const auto first_fitting = std::ranges::partition_point(scales, [&](double scale) { return !fits(scale); });
+    wrap_at(first_fitting == scales.end() ? smallest : *first_fitting);
+    if (first_fitting != scales.end()) return;
+    pango_layout_set_height(layout_->pango, toUnits((box.y + TOLERANCE) / smallest));
     pango_layout_set_ellipsize(layout_->pango, PANGO_ELLIPSIZE_END);
 }
 

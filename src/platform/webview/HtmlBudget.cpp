@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include <gumbo.h>
-
 #include "platform/base/Strings.h"
+#include "platform/text/WrittenText.h"
+#include "platform/webview/GumboTree.h"
 
 namespace gorvane {
 namespace {
@@ -302,10 +302,12 @@ private:
         }
         // The node's own part is the first of its text's.
         ++parts_left_;
-        const auto [length, parts] = TextParts::prefix(text, parts_left_);
+        const std::string thinned = withFewMarks(text);
+        const auto [length, parts] = TextParts::prefix(thinned, parts_left_);
         parts_left_ -= parts;
+        // Marks thinned out leave it shorter too.
         if (length < text.size()) cut_ = true;
-        html_ += escapeHtml(text.substr(0, length));
+        html_ += escapeHtml(std::string_view(thinned).substr(0, length));
     }
 
     void element(const GumboNode& node, int depth) {
@@ -314,7 +316,7 @@ private:
             return;
         }
         const GumboElement& element = node.v.element;
-        const std::string tag = tagName(element);
+        const std::string tag(tagOf(element));
         if (tag.empty()) return children(node, depth - 1, false);
 
         html_ += cat('<', tag);
@@ -337,13 +339,6 @@ private:
             children(node, depth, !foreign && RAW_TEXT.contains(tag));
             if (tag != "plaintext") html_ += cat("</", tag, '>');
         }
-    }
-
-    static std::string tagName(const GumboElement& element) {
-        if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
-        GumboStringPiece original = element.original_tag;
-        gumbo_tag_from_original_text(&original);
-        return {original.data ? original.data : "", original.data ? original.length : 0};
     }
 
     /// litehtml makes a column for each that a cell spans, so it spans no more than a browser lets it.
@@ -395,12 +390,7 @@ BoundedHtml withinBudget(std::string_view html, const HtmlBudget& budget) {
     const std::string text = validUtf8(start);
     const std::string_view safe = std::string_view(text).substr(0, TagScan::safeLength(text, budget));
 
-    GumboOptions options = kGumboDefaultOptions;
-    // Each error that gumbo records holds a copy of its open elements.
-    options.max_errors = 0;
-    const std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> output(
-        gumbo_parse_with_options(&options, safe.data(), safe.size()),
-        [](GumboOutput* parsed) { gumbo_destroy_output(&kGumboDefaultOptions, parsed); });
+    const GumboTree output = parseQuietly(safe);
     return Writer(budget).write(*output, start.size() < html.size() || safe.size() < text.size());
 }
 

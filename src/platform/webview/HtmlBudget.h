@@ -26,7 +26,7 @@ struct BoundedHtml {
 
 /// The page's start that fits the budget, written anew with every element closed. What lies deeper than the budget's
 /// depth is left out with all it holds, and what comes after its parts have been spent. Bytes that are not UTF-8 become
-/// U+FFFD.
+/// U+FFFD, and the text keeps few marks and nested directions, as `withFewMarks` leaves them.
 BoundedHtml withinBudget(std::string_view html, const HtmlBudget& budget = {});
 
 /// The notice that begins the body of a page that is not shown in full.

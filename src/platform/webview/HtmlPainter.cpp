@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -92,13 +93,29 @@ void HtmlPainter::walk(litehtml::document& document, const Rect& area) {
 
 HtmlPainter::Handle HtmlPainter::create_font(const char* families, int size, int weight, litehtml::font_style style,
                                              unsigned decoration, litehtml::font_metrics* metrics) {
-    fonts_.emplace_back(families, size, weight, style == litehtml::fontStyleItalic, decoration);
-    if (metrics) *metrics = fonts_.back().metrics();
+    const bool italic = style == litehtml::fontStyleItalic;
+    if (fonts_.size() >= MOST_FONTS) {
+        const Handle closest = closestFont(size, weight, italic, decoration);
+        if (metrics) *metrics = fonts_.at(closest - 1).font.metrics();
+        return closest;
+    }
+    fonts_.push_back({WebFont(families, size, weight, italic, decoration), size, weight, italic, decoration});
+    if (metrics) *metrics = fonts_.back().font.metrics();
     return fonts_.size();
 }
 
+HtmlPainter::Handle HtmlPainter::closestFont(int size, int weight, bool italic, unsigned decoration) const {
+    // A slant or a decoration of its own weighs more than any size, and a pixel of size more than any weight.
+    const auto distance = [&](const MadeFont& made) {
+        return std::abs(1.0 * made.size - size) * 1e4 + std::abs(1.0 * made.weight - weight) +
+               (made.italic != italic) * 1e15 + (made.decoration != decoration) * 1e16;
+    };
+    const auto closest = std::ranges::min_element(fonts_, {}, distance);
+    return static_cast<Handle>(closest - fonts_.begin()) + 1;
+}
+
 int HtmlPainter::text_width(const char* text, Handle font) {
-    return font == 0 ? 0 : fonts_.at(font - 1).widthOf(text);
+    return font == 0 ? 0 : fonts_.at(font - 1).font.widthOf(text);
 }
 
 void HtmlPainter::transform_text(std::string& text, litehtml::text_transform transform) {
@@ -123,7 +140,7 @@ void HtmlPainter::draw_text(Handle, const char* text, Handle font, litehtml::web
         if (*text != ' ') words_ += text;
     } else if (font != 0) {
         setColor(*canvas_, color);
-        fonts_.at(font - 1).draw(canvas_->cr, text, at.x, at.y);
+        fonts_.at(font - 1).font.draw(canvas_->cr, text, at.x, at.y);
     }
 }
 
@@ -164,7 +181,10 @@ void HtmlPainter::drawPicture(const Drawing& picture, const litehtml::background
     canvas_->transform({place.w / own.w, 0, 0, place.h / own.h, place.x, place.y});
     if (repeat == litehtml::background_repeat_no_repeat) return picture.paint(*canvas_);
 
-    const auto tile = Canvas::rasterise(picture, {}, own);
+    // Rasterised once for every box that repeats it.
+    const std::shared_ptr<Canvas>* kept = tiles_.find(picture.hash());
+    const std::shared_ptr<Canvas> tile = kept ? *kept : std::shared_ptr<Canvas>(Canvas::rasterise(picture, {}, own));
+    if (!kept) tiles_.put(picture.hash(), tile, 4 * static_cast<std::size_t>(tile->width) * tile->height);
     cairo_set_source_surface(canvas_->cr, tile->surface, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(canvas_->cr), CAIRO_EXTEND_REPEAT);
     cairo_paint(canvas_->cr);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/LruCache.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/Drawing.h"
 #include "platform/webview/WebFont.h"
 
@@ -22,6 +26,10 @@ protected:
 
 private:
     using Handle = litehtml::uint_ptr;
+
+    /// Each face costs some milliseconds to make and to draw its first words with; pages use a handful.
+    static constexpr std::size_t MOST_FONTS = 16;
+    static constexpr std::size_t TILE_BYTES = 32 << 20;
 
     Handle create_font(const char* families, int size, int weight, litehtml::font_style style, unsigned decoration,
                        litehtml::font_metrics* metrics) override;
@@ -44,7 +52,18 @@ private:
     void walk(litehtml::document& document, const Rect& area);
     void drawPicture(const Drawing& picture, const litehtml::background_paint& background) const;
 
-    std::deque<WebFont> fonts_;
+    /// The face that stands in for one asked for once the page has made as many as it may.
+    Handle closestFont(int size, int weight, bool italic, unsigned decoration) const;
+
+    struct MadeFont {
+        WebFont font;
+        int size, weight;
+        bool italic;
+        unsigned decoration;
+    };
+    std::deque<MadeFont> fonts_;
+    /// The repeated pictures rasterised, by their drawings.
+    mutable LruCache<std::uint64_t, std::shared_ptr<Canvas>> tiles_{TILE_BYTES};
     /// Null while the words are only being read.
     Canvas* canvas_ = nullptr;
     /// What the current walk paints or reads.

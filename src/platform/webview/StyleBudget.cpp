@@ -9,9 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include <gumbo.h>
-
 #include "platform/base/Strings.h"
+#include "platform/webview/GumboTree.h"
 
 namespace gorvane {
 namespace {
@@ -285,13 +284,6 @@ double stepsOf(const GumboNode& node) {
     return static_cast<double>(std::string_view(node.v.text.text).size());
 }
 
-std::string_view tagOf(const GumboElement& element) {
-    if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
-    GumboStringPiece original = element.original_tag;
-    gumbo_tag_from_original_text(&original);
-    return {original.data ? original.data : "", original.data ? original.length : 0};
-}
-
 void addNodes(const GumboNode& parent, int parent_index, std::string_view html, PageStyles::Tree& tree) {
     const GumboVector& children = parent.v.element.children;
     double steps = 0;
@@ -558,11 +550,7 @@ bool endsOwnSheet(std::string_view text) {
 
 PageStyles::PageStyles(BoundedHtml page, const StyleBudget& budget)
     : page_(std::move(page)), budget_(budget), tree_(std::make_unique<Tree>()) {
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    const std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> output(
-        gumbo_parse_with_options(&options, page_.html.data(), page_.html.size()),
-        [](GumboOutput* parsed) { gumbo_destroy_output(&kGumboDefaultOptions, parsed); });
+    const GumboTree output = parseQuietly(page_.html);
     addNodes(*output->document, -1, page_.html, *tree_);
 }
 
@@ -584,17 +572,26 @@ PageStyles::Styled PageStyles::with(const std::map<std::string, std::string>& li
     for (std::size_t sheet = 0; sheet < texts.size(); ++sheet) {
         SheetReader(texts[sheet], sheet, tree_->names, selectors).read();
     }
-    // Judging costs some work for each compound of each selector at each element; past a few times the budget, the
-    // page has more style than it can be shown with anyway.
-    double judged = 0, total = 0;
-    for (Selector& selector : selectors) {
-        judged += static_cast<double>(tree_->nodes.size() * selector.compounds.size());
-        selector.refused |= judged > MOST_JUDGED * budget_.checks;
-        if (!selector.refused) total += selector.cost = costOf(selector, tree_->nodes);
-    }
     std::vector<Selector*> costliest;
     costliest.reserve(selectors.size());
     for (Selector& selector : selectors) costliest.push_back(&selector);
+    // Judging costs some work for each compound of each selector at each element; past a few times the budget, the
+    // page has more style than it can be shown with anyway, and the selectors of the most compounds are left out
+    // unjudged.
+    const auto judging = [this](const Selector* selector) {
+        return selector->refused ? 0 : static_cast<double>(tree_->nodes.size() * selector->compounds.size());
+    };
+    double judged = 0, total = 0;
+    for (const Selector* selector : costliest) judged += judging(selector);
+    std::ranges::stable_sort(costliest, std::ranges::greater{}, [](const Selector* s) { return s->compounds.size(); });
+    for (Selector* selector : costliest) {
+        if (judged <= MOST_JUDGED * budget_.checks) break;
+        judged -= judging(selector);
+        selector->refused = true;
+    }
+    for (Selector& selector : selectors) {
+        if (!selector.refused) total += selector.cost = costOf(selector, tree_->nodes);
+    }
     std::ranges::stable_sort(costliest, [](const Selector* a, const Selector* b) { return a->cost > b->cost; });
     for (Selector* selector : costliest) {
         if (total <= budget_.checks) break;

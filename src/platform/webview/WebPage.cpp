@@ -7,6 +7,7 @@
 #include "platform/base/Strings.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
+#include "platform/render/Picture.h"
 #include "platform/render/PictureDecoder.h"
 #include "platform/webview/DefaultStyle.h"
 #include "platform/webview/HtmlBudget.h"
@@ -89,11 +90,18 @@ void WebPage::load_image(const char* src, const char* base_url, bool) {
     const std::string url = locate(src, base_url);
     if (pictures_.size() >= MOST_PICTURES || !pictures_.try_emplace(url).second) return;
     fetch(url, [this, url](const std::string& bytes) {
-        PictureDecoder::decode(bytes, {this, [this, url](const DrawingPtr& picture) {
-                                           if (!picture) return;
-                                           const double size = 4 * picture->bounds().w * picture->bounds().h;
-                                           if (picture_bytes_ + size > MOST_PICTURE_BYTES) return;
-                                           picture_bytes_ += size;
+        // The page's pictures are counted at the size that they claim before any is decoded, so that all those that
+        // arrive together cannot pass the budget while they are being decoded.
+        const auto claimed = Picture::measure(bytes);
+        if (!claimed || !Picture::fits(*claimed)) return;
+        const double size = 4.0 * static_cast<double>(claimed->width) * static_cast<double>(claimed->height);
+        if (picture_bytes_ + size > MOST_PICTURE_BYTES) return;
+        picture_bytes_ += size;
+        PictureDecoder::decode(bytes, {this, [this, url, size](const DrawingPtr& picture) {
+                                           if (!picture) {
+                                               picture_bytes_ -= size;
+                                               return;
+                                           }
                                            pictures_[url] = picture;
                                            layOut();
                                            changed_();

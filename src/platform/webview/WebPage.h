@@ -59,7 +59,7 @@ private:
     Callback<> changed_;
     /// By address; empty for what has been asked for and is not there.
     std::map<std::string, DrawingPtr> pictures_;
-    /// What the pictures kept take, decoded.
+    /// What the pictures kept and being decoded take, at the size that they claim.
     double picture_bytes_ = 0;
     /// Those that have arrived, by address.
     std::map<std::string, std::string> style_sheets_;

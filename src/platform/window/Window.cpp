@@ -178,10 +178,12 @@ struct Window::State : Lifetime {
 
     static void handleKey(const SDL_KeyboardEvent& event) {
         const bool down = event.type == SDL_KEYDOWN;
-        if (down && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) {
+        const bool control = down && (event.keysym.mod & KMOD_CTRL) != 0;
+        if (control && event.keysym.sym == SDLK_v) {
             const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
             return edit([&](InputField& field) { field.insert(text.get()); });
         }
+        if (control && event.keysym.sym == SDLK_a) return edit([](InputField& field) { field.selectAll(); });
         const auto key = keyOf(event.keysym.sym);
         if (!key || (*key == Key::back && event.repeat != 0)) return;
         if (down) edit([&](InputField& field) { field.press(*key); });

@@ -31,7 +31,9 @@ void assign(std::string* field, const std::string& text) {
 void Bean::setData(const Xml& element) {
     if (!element) return;
     for (const Node& node : node_list) {
-        std::visit([&](auto* field) { assign(field, contentOf(element.children(node.name))); }, node.field);
+        const std::string content = contentOf(element.children(node.name));
+        std::visit([&](auto* field) { assign(field, node.written ? bounded(content, *node.written) : content); },
+                   node.field);
     }
 }
 
@@ -54,6 +56,11 @@ double Bean::declareNode(const char* name, double* field) {
 
 std::string Bean::declareNode(const char* name, std::string* field) {
     node_list.push_back({name, field});
+    return {};
+}
+
+std::string Bean::declareNode(const char* name, std::string* field, Written kind) {
+    node_list.push_back({name, field, kind});
     return {};
 }
 

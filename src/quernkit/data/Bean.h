@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/data/Xml.h"
+#include "platform/text/WrittenText.h"
 #include "quernkit/data/Updater.h"
 
 namespace gorvane {
@@ -23,6 +25,8 @@ protected:
     int declareNode(const char* name, int* field);
     double declareNode(const char* name, double* field);
     std::string declareNode(const char* name, std::string* field);
+    /// A field that players write, bounded to its kind.
+    std::string declareNode(const char* name, std::string* field, Written kind);
 
     /// Copies the declared fields of another record of the same class.
     void copyNodes(const Bean& other);
@@ -31,6 +35,7 @@ private:
     struct Node {
         const char* name;
         std::variant<int*, double*, std::string*> field;
+        std::optional<Written> written;
     };
 
     std::vector<Node> node_list;

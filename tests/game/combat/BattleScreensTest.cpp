@@ -243,7 +243,7 @@ TEST(BattleResult, EveryViewShowsAndLeadsOn) {
     EXPECT_FALSE(TempData::in_arena || TempData::in_tartaros || TempData::in_guild_war);
 }
 
-TEST(BattleResult, AHerosLevelUpStandsClearOfItsGodsBadge) {
+TEST(BattleResult, AHerosLevelUpStandsClearOfItsGodsBadgeAndWithinItsPortrait) {
     Game game;
     game.enter();
     BattleLogic::reward_hero_list.clear();
@@ -270,6 +270,8 @@ TEST(BattleResult, AHerosLevelUpStandsClearOfItsGodsBadge) {
         for (const Rect& letters : drawnOnStage(*text)) {
             EXPECT_TRUE(letters.intersected(badge).empty()) << row;
             EXPECT_TRUE(game.find(row).at(0).rect.contains(letters)) << row;
+            EXPECT_GE(letters.x, portrait.x) << row << ": wider than the portrait";
+            EXPECT_LE(letters.right(), portrait.right()) << row << ": wider than the portrait";
         }
     }
 }

@@ -1,11 +1,14 @@
+#include <array>
 #include <set>
 
 #include "drive/Sight.h"
 #include "game/GameMain.h"
 #include "game/control/PageControl.h"
 #include "game/data/GameData.h"
+#include "game/data/model/Quest.h"
 #include "game/logic/QuestLogic.h"
 #include "game/logic/TutorialLogic.h"
+#include "game/logic/TutorialTable.h"
 #include "platform/text/TextField.h"
 #include "support/Drawn.h"
 #include "support/Game.h"
@@ -15,10 +18,13 @@ namespace {
 
 constexpr Point ANYWHERE{360, 640};
 
+Clip& thePointer() {
+    return dynamic_cast<Clip&>(*GameMain::m->tutorial->children().front());
+}
+
 /// The texts that the player can see, and the pointer's arrow hides at some moment of its motion.
 std::vector<std::string> textsUnderThePointer() {
-    const std::vector<Rect> arrow =
-        drawnThroughItsTimeline(dynamic_cast<Clip&>(*GameMain::m->tutorial->children().front()));
+    const std::vector<Rect> arrow = drawnThroughItsTimeline(thePointer());
 
     std::vector<std::string> hidden;
     for (const Sight& sight : Sight::all()) {
@@ -34,6 +40,62 @@ std::vector<std::string> textsUnderThePointer() {
     }
     return hidden;
 }
+
+/// The point of the arrow, nearest the spot that it shows, at every frame of its motion; and the spot itself.
+std::vector<Point> pointsOfTheArrow(Point spot) {
+    Clip& arrow = thePointer();
+    std::vector<Point> points{spot};
+    const int frame = arrow.currentFrame();
+    for (int at = 1; at <= arrow.totalFrames(); ++at) {
+        arrow.gotoAndStop(at);
+        Rect drawn;
+        for (const Rect& rect : drawnOnStage(arrow)) drawn = drawn.empty() ? rect : drawn.united(rect);
+        points.push_back({std::clamp(spot.x, drawn.x, drawn.right()), std::clamp(spot.y, drawn.y, drawn.bottom())});
+    }
+    arrow.gotoAndPlay(frame);
+    return points;
+}
+
+struct Target {
+    int type;
+    std::string_view screen;
+    std::string_view path;
+};
+
+/// What a kind of tutorial step asks for on a screen, named by the screen whose entry places the pointer there. On the
+/// screens that a kind does not name here, the step leads back to the town.
+constexpr std::array TARGETS{
+    Target{1, "TownPage", "quest_sprite/item2"},
+    Target{1, "QuestPage", "QuestPage/list/row1"},
+    Target{1, "Questpopup", "Questpopup/mc_bottom"},
+    Target{2, "TownPage", "btn_fort"},
+    Target{2, "FortPage", "slot1"},
+    Target{2, "DeployPage", "DeployPage/list/row1"},
+    Target{2, "HeroPopup", "HeroPopup/btn_deploy"},
+    Target{3, "TownPage", "btn_fort"},
+    Target{3, "FortPage", "slot2"},
+    Target{3, "DeployPage", "DeployPage/list/row2"},
+    Target{3, "HeroPopup", "HeroPopup/btn_deploy"},
+    Target{4, "TownPage", "btn_fort"},
+    Target{4, "FortPage", "slot3"},
+    Target{4, "DeployPage", "DeployPage/list/row3"},
+    Target{4, "HeroPopup", "HeroPopup/btn_deploy"},
+    Target{5, "TownPage", "btn_mine"},
+    Target{5, "MinePage", "mc_gold_mine/btn_get"},
+    Target{12, "TownPage", "btn_mine"},
+    Target{12, "MinePage", "mc_mana_mine/btn_get"},
+    Target{6, "TownPage", "btn_build"},
+    Target{6, "BuildPage", "BuildPage/list/row3"},
+    Target{6, "BuildPopup", "BuildPopup/btn_ok"},
+    Target{7, "TownPage", "btn_build"},
+    Target{7, "BuildPage", "BuildPage/list/row1"},
+    Target{7, "BuildPopup", "BuildPopup/btn_ok"},
+    Target{10, "TownPage", "quest_sprite/item2"},
+    Target{10, "Questpopup", "Questpopup/mc_bottom"},
+    Target{11, "TownPage", "btn_altar"},
+    Target{11, "TarosGatePage", "TarosGatePage/TarosViewMark"},
+    Target{11, "TartarosPopup", "TartarosPopup/btn_battle"},
+};
 
 /// Someone who has never seen the game, and does only what the screen asks for.
 class Newcomer {
@@ -81,7 +143,33 @@ private:
         const std::string place = cat(whereabouts(), tip.x, "-", tip.y);
         if (seen_.insert(place).second) game.look(cat("tutorial-", 100 + seen_.size(), "-", place));
         EXPECT_THAT(textsUnderThePointer(), testing::IsEmpty()) << place;
+        expectOnTarget(tip, place);
         game.tap(tip);
+    }
+
+    /// The arrow's point and the spot lie on what the step wants tapped.
+    void expectOnTarget(Point tip, const std::string& place) const {
+        const auto guide =
+            std::ranges::find_if(QuestLogic::quest_list, [](const auto& quest) { return quest->tutorial > 0; });
+        ASSERT_NE(guide, QuestLogic::quest_list.end()) << place;
+        const int type = (*guide)->tutorial;
+        std::vector<std::string> open = game.pages();
+        std::ranges::copy(game.popups(), std::back_inserter(open));
+        const auto entries = TutorialTable::entries(type);
+        const auto entry =
+            std::ranges::find_if(entries, [&](const auto& each) { return std::ranges::count(open, each.name) > 0; });
+        ASSERT_NE(entry, entries.end()) << place;
+
+        const auto wanted = std::ranges::find_if(
+            TARGETS, [&](const Target& each) { return each.type == type && each.screen == entry->name; });
+        const std::string_view target = wanted == TARGETS.end() ? "btn_town" : wanted->path;
+        const std::vector<Sight> found = game.find(target);
+        ASSERT_FALSE(found.empty()) << place << ": no " << target;
+        const std::vector<Point> points = pointsOfTheArrow(tip);
+        const bool on_target = std::ranges::any_of(found, [&](const Sight& sight) {
+            return std::ranges::all_of(points, [&](Point point) { return sight.rect.contains(point); });
+        });
+        EXPECT_TRUE(on_target) << place << ": the arrow is off " << target;
     }
 
     void confirmNotice() {

@@ -1,4 +1,6 @@
 #include "game/control/PageControl.h"
+#include "platform/display/Stage.h"
+#include "platform/text/InputField.h"
 #include "support/Game.h"
 
 namespace gorvane {
@@ -43,6 +45,16 @@ TEST(ChatScreen, AGuildMessageSurvivesALostSessionAndStaysInItsChannel) {
     game.back();
     game.frames(24);
     EXPECT_FALSE(game.sees("ChatPage"));
+}
+
+TEST(ChatScreen, EnterSendsTheLine) {
+    Game game;
+    openChat(game);
+    game.fill("text_input", "Hail, Argonauts!");
+    game.run([] { Stage::focus()->press(Key::enter); });
+    EXPECT_EQ(timesSent(game, "Hail, Argonauts!"), 1);
+    EXPECT_THAT(game.textOf("ChatPage/text_chat"), HasSubstr(" : Hail, Argonauts! ("));
+    EXPECT_EQ(Stage::focus()->entered(), "");
 }
 
 TEST(ChatScreen, TheFifthMessageInHalfAMinuteWaits) {

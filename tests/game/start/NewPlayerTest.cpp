@@ -23,6 +23,8 @@ protected:
     }
 
     static bool english() { return GetParam() == "en"; }
+    /// As long as a name may be.
+    static std::string longest() { return english() ? "Leonidas" : "아킬레우스짱"; }
     static Page& page() { return *PageControl::pageAt(PageControl::LEVEL_POP); }
 
     /// Skips from the middle of each chapter to the next, then lets the last one play out.
@@ -59,7 +61,7 @@ TEST_P(NewPlayer, NeedsANameThatTheDeviceAndTheServerAccept) {
     skipThroughMovie("intro", {85, 164, 242});
     game.look("name_entry");
 
-    const std::string longest = english() ? "Leonidas" : "아킬레우스짱";
+    const std::string longest = NewPlayer::longest();
     const std::pair<std::string, std::string> refusals[] = {{"   ", "enter a name"},
                                                             {"aGMb", "cannot be used"},
                                                             {"bullshit too long", "cannot be used"},
@@ -84,6 +86,17 @@ TEST_P(NewPlayer, NeedsANameThatTheDeviceAndTheServerAccept) {
     game.press("btn_ok");
     EXPECT_EQ(game.sent("auth/doChkName").param("name"), longest);
     EXPECT_THAT(game.pages(), ElementsAre("GodSelectSePage"));
+}
+
+TEST_P(NewPlayer, TypesNoLongerANameThanTheRuleAllows) {
+    const Clip& movie = page().clip("movie");
+    game.runUntil([&] { return !movie.visible; }, "the end of the movie");
+    game.tap("text_input");
+    game.type(longest());
+    game.type("x");
+    EXPECT_EQ(page().input("text_input").entered(), longest());
+    game.tap("btn_input");
+    EXPECT_THAT(game.textOf("text_message"), testing::StartsWith("[" + longest() + "]"));
 }
 
 TEST_P(NewPlayer, RegistersWithTheGodChosenLast) {

@@ -1,6 +1,7 @@
 #include "game/common/data/ImageResourceLoader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/common/InterFileControl.h"
 #include "platform/base/Strings.h"
@@ -33,14 +34,34 @@ void ImageResourceLoader::proc(Completion done) {
     const auto file = InterFileControl::getFileObject(file_url);
     if (!file) return download();
     Logger::info("[LoadImage " + key + "] file");
-    PictureDecoder::decode(InterFileControl::read(*file).value_or(""),
-                           [self](const DrawingPtr& picture) { self->decodedFile(picture); });
+    decode(InterFileControl::read(*file).value_or(""), true);
 }
 
-void ImageResourceLoader::decodedFile(const DrawingPtr& picture) {
+bool ImageResourceLoader::awaited() const {
+    return std::ranges::any_of(callback_list, [](const ImageResource::Answer& answer) { return bool(answer); });
+}
+
+void ImageResourceLoader::decode(std::string bytes, bool from_file) {
+    const auto self = shared_from_this();
+    const auto wanted = [self] {
+        self->dropped_ = !self->awaited();
+        return !self->dropped_;
+    };
+    PictureDecoder::decode(
+        bytes, [self, bytes, from_file](const DrawingPtr& picture) { self->decoded(picture, bytes, from_file); },
+        wanted);
+}
+
+void ImageResourceLoader::decoded(const DrawingPtr& picture, const std::string& bytes, bool from_file) {
+    // A decode that nobody waited for any more tells nothing of the bytes; someone may have asked again since.
+    if (std::exchange(dropped_, false)) return awaited() ? decode(bytes, from_file) : done_(*this);
     bitmap_data = BitmapData::of(picture);
+    if (!from_file) {
+        if (bitmap_data) InterFileControl::save(file_url, bytes);
+        return done_(*this);
+    }
     if (bitmap_data) return done_(*this);
-    // A file that gives no picture, or one too large to keep, would cost every later run the same.
+    // A file that gives no picture, one too large to keep or too dear to decode, would cost every later run the same.
     InterFileControl::remove(file_url);
     download();
 }
@@ -54,12 +75,7 @@ void ImageResourceLoader::download() {
 void ImageResourceLoader::downloaded(const HttpResult& result) {
     if (!result.ok) return done_(*this);
     Logger::info("[LoadImage " + key + "] web complete");
-    const auto self = shared_from_this();
-    PictureDecoder::decode(result.body, [self, bytes = result.body](const DrawingPtr& picture) {
-        self->bitmap_data = BitmapData::of(picture);
-        if (self->bitmap_data) InterFileControl::save(self->file_url, bytes);
-        self->done_(*self);
-    });
+    decode(result.body, false);
 }
 
 }  // namespace gorvane

@@ -12,7 +12,8 @@ namespace gorvane {
 struct HttpResult;
 
 /// One picture on its way: from the file cache if it is there and whole, else from the server and into the cache. The
-/// decoding is done off the loop; a file that does not decode, or holds a picture too large, is deleted.
+/// decoding is done off the loop, and dropped once every asker has gone; only bytes that decoded within the decoder's
+/// bounds are cached, and a file that does not, or holds a picture too large, is deleted.
 class ImageResourceLoader : public std::enable_shared_from_this<ImageResourceLoader> {
 public:
     using Completion = Callback<const ImageResourceLoader&>;
@@ -29,7 +30,10 @@ public:
     std::vector<ImageResource::Answer> callback_list;
 
 private:
-    void decodedFile(const DrawingPtr& picture);
+    /// Whether any asker still waits.
+    bool awaited() const;
+    void decode(std::string bytes, bool from_file);
+    void decoded(const DrawingPtr& picture, const std::string& bytes, bool from_file);
     void download();
     void downloaded(const HttpResult& result);
 
@@ -38,6 +42,8 @@ private:
     std::string file_url;
     std::string web_url;
     Completion done_;
+    /// Whether the decoder was told that nobody waits.
+    bool dropped_ = false;
 };
 
 }  // namespace gorvane

@@ -13,6 +13,7 @@
 #include "game/display/popup/battle/RaidEndPopup.h"
 #include "game/logic/RaidLogic.h"
 #include "platform/base/Numbers.h"
+#include "platform/text/WrittenText.h"
 
 namespace gorvane {
 namespace {
@@ -56,8 +57,8 @@ void RaidBase::setData(const Xml& raid) {
 
 void RaidBase::takePhase(const Xml& event) {
     event_type = event.text("type");
-    event_notice = event.text("notice");
-    event_title = event.text("title");
+    event_notice = bounded(event.text("notice"), Written::body);
+    event_title = bounded(event.text("title"), Written::line);
     event_hp = event.integer("hp");
     event_hp_max = event.integer("max_hp");
 }

@@ -87,8 +87,8 @@ public:
     std::string result = declareNode("result", &result);
     Slots src_slots;
     Slots target_slots;
-    std::string src_name = declareNode("src_name", &src_name);
-    std::string target_name = declareNode("target_name", &target_name);
+    std::string src_name = declareNode("src_name", &src_name, Written::name);
+    std::string target_name = declareNode("target_name", &target_name, Written::name);
     std::string src_short = declareNode("src_short", &src_short);
     std::string target_short = declareNode("target_short", &target_short);
     int src_revive = declareNode("src_revive", &src_revive);

@@ -5,6 +5,7 @@
 #include "game/common/data/ClockText.h"
 #include "game/data/GameData.h"
 #include "platform/base/Strings.h"
+#include "platform/text/WrittenText.h"
 #include "quernkit/utils/DateTime.h"
 
 namespace gorvane {
@@ -33,8 +34,8 @@ std::string timeRun(double epoch_ms) {
 }  // namespace
 
 void ChatLog::setData(const Xml& element) {
-    setDataNoXml(element.integer("id"), element.text("type"), element.text("name"), element.text("msg"),
-                 element.real("chat_at"), element.text("msg_type"));
+    setDataNoXml(element.integer("id"), element.text("type"), bounded(element.text("name"), Written::name),
+                 bounded(element.text("msg"), Written::line), element.real("chat_at"), element.text("msg_type"));
 }
 
 void ChatLog::setDataNoXml(int line_id, const std::string& channel, const std::string& sender,

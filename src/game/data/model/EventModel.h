@@ -13,7 +13,7 @@ public:
 
     int id = declareNode("id", &id);
     int remain = declareNode("remain", &remain);
-    std::string notice = declareNode("notice", &notice);
+    std::string notice = declareNode("notice", &notice, Written::body);
     std::string coin_reward = declareNode("coin_reward", &coin_reward);
 };
 

@@ -16,13 +16,13 @@ public:
 
     int id = declareNode("id", &id);
     /// The tag shown in square brackets before the name.
-    std::string shortcut = declareNode("shortcut", &shortcut);
-    std::string name = declareNode("name", &name);
-    std::string desc = declareNode("desc", &desc);
-    std::string notice = declareNode("notice", &notice);
+    std::string shortcut = declareNode("shortcut", &shortcut, Written::name);
+    std::string name = declareNode("name", &name, Written::name);
+    std::string desc = declareNode("desc", &desc, Written::body);
+    std::string notice = declareNode("notice", &notice, Written::line);
     int level = declareNode("level", &level);
     int exp = declareNode("exp", &exp);
-    std::string master_name = declareNode("master_name", &master_name);
+    std::string master_name = declareNode("master_name", &master_name, Written::name);
     int member = declareNode("member", &member);
     int max_member = declareNode("max_member", &max_member);
     /// 0: joining takes the password.

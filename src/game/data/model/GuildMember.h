@@ -21,7 +21,7 @@ public:
     bool isPlayer() const;
 
     int player_id = declareNode("player_id", &player_id);
-    std::string player_name = declareNode("player_name", &player_name);
+    std::string player_name = declareNode("player_name", &player_name, Written::name);
     int login_before = declareNode("login_before", &login_before);
     int grade = declareNode("grade", &grade);
     int contr = declareNode("contr", &contr);

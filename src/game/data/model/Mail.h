@@ -13,13 +13,13 @@ public:
     bool hasUnclaimedReward() const { return is_reward && !get_reward; }
 
     int id = declareNode("id", &id);
-    std::string title = declareNode("title", &title);
+    std::string title = declareNode("title", &title, Written::line);
     int reward_type = declareNode("reward_type", &reward_type);
     /// One token of a reward code string.
     std::string reward = declareNode("reward", &reward);
     /// Epoch seconds.
     double mail_at = declareNode("mail_at", &mail_at);
-    std::string sender = declareNode("sender", &sender);
+    std::string sender = declareNode("sender", &sender, Written::name);
     /// The name of a hero or equipment reward.
     std::string reward_etc = declareNode("reward_etc", &reward_etc);
 

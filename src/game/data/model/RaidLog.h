@@ -9,7 +9,7 @@ namespace gorvane {
 /// One player's hit on the world boss.
 class RaidLog : public Bean {
 public:
-    std::string name = declareNode("name", &name);
+    std::string name = declareNode("name", &name, Written::name);
     int point = declareNode("point", &point);
     /// Epoch seconds.
     double time = declareNode("time", &time);

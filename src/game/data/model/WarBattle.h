@@ -17,10 +17,10 @@ public:
     /// 1: the attacker won.
     int result = declareNode("result", &result);
     int src_id = declareNode("src_id", &src_id);
-    std::string src_name = declareNode("src_name", &src_name);
+    std::string src_name = declareNode("src_name", &src_name, Written::name);
     int src_level = declareNode("src_level", &src_level);
     int target_id = declareNode("target_id", &target_id);
-    std::string target_name = declareNode("target_name", &target_name);
+    std::string target_name = declareNode("target_name", &target_name, Written::name);
     int target_level = declareNode("target_level", &target_level);
     int battle_id = declareNode("battle_id", &battle_id);
     /// Epoch seconds.

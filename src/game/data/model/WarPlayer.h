@@ -19,7 +19,7 @@ public:
     int guild_id = declareNode("guild_id", &guild_id);
     int point = declareNode("point", &point);
     int level = declareNode("level", &level);
-    std::string name = declareNode("name", &name);
+    std::string name = declareNode("name", &name, Written::name);
     /// What the player can still collect.
     std::string reward = declareNode("reward", &reward);
     int left_attack = declareNode("left_attack", &left_attack);

@@ -27,6 +27,7 @@ ChatPage::ChatPage() : Page("ChatPage") {
     tabs_.ready({this, &ChatPage::tabSelected});
     listen(ChatLogic::chat_updater, &ChatPage::chatUpdated);
     onTap("btn_ok", &ChatPage::send);
+    listen(input("text_input").submitted, &ChatPage::send);
     onTap("btn_close", &ChatPage::onBackButton);
     onTap("btn_guild", [] { tell(NOT_IN_GUILD); });
 }

@@ -17,6 +17,8 @@ const ClipClass<IntroPage> INTRO_PAGE("IntroPage");
 
 IntroPage::IntroPage() : Page("IntroPage") {
     setText("text_name_notice", L::g("UI_TEXT.POP_INTRO.ENTER_NAME_NOTICE", longestName()));
+    // The field takes no more than the rule allows, so that a name is not refused only once it is sent.
+    input("text_input").max_length = longestName();
     onTap("btn_input", &IntroPage::onInput);
 }
 
