@@ -147,8 +147,8 @@ int PictureDecoder::pending() {
     return static_cast<int>(answers().size());
 }
 
-void PictureDecoder::deliverManually() {
-    delivering_manually = true;
+ScopedSwitch PictureDecoder::deliverManually() {
+    return ScopedSwitch(delivering_manually);
 }
 
 void PictureDecoder::deliver() {
