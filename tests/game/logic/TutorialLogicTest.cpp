@@ -12,6 +12,7 @@
 #include "platform/clips/Blueprint.h"
 #include "platform/display/ClipLibrary.h"
 #include "support/Drawn.h"
+#include "support/Quests.h"
 
 namespace gorvane {
 namespace {
@@ -22,6 +23,7 @@ protected:
         ClipLibrary::loadText(R"(<library><clip name="TutorialCheck"><group name="mc_aim"/></clip></library>)");
         TutorialLogic::setMc(*layer_);
     }
+    ~TutorialPointer() override { forgetQuests(); }
 
     void open(const std::string& name) { TutorialLogic::check("page", "in", screen(name)); }
     void close(const std::string& name) { TutorialLogic::check("page", "out", screen(name)); }
