@@ -23,7 +23,13 @@ protected:
         ClipLibrary::loadText(R"(<library><clip name="TutorialCheck"><group name="mc_aim"/></clip></library>)");
         TutorialLogic::setMc(*layer_);
     }
-    ~TutorialPointer() override { forgetQuests(); }
+    /// The tutorial's state is the client's, and outlives the test.
+    ~TutorialPointer() override {
+        for (const auto& [name, screen] : screens_) close(name);
+        TutorialLogic::setType(0);
+        TempData::deploy_state = 0;
+        forgetQuests();
+    }
 
     void open(const std::string& name) { TutorialLogic::check("page", "in", screen(name)); }
     void close(const std::string& name) { TutorialLogic::check("page", "out", screen(name)); }
