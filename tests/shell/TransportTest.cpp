@@ -109,10 +109,11 @@ TEST_F(Transport, TheLogBlanksCredentialsAndTheWireDoesNot) {
                         ->id;
     server.settle();
     EXPECT_EQ(std::ranges::count(server.asked().back().target, 'S'), 7);
-    EXPECT_THAT(log, HasSubstr(cat("[Comm #", id, " send]\n[Comm #", id,
-                                   " request] auth/x(uid1=&uid2=&token=&user_data=&data=&extra_data=&password=&name=N)\n"
-                                   "[Comm #",
-                                   id, " complete] 0ms\n")));
+    const std::string line = cat("[Comm #", id, " ");
+    EXPECT_THAT(
+        log, HasSubstr(cat(line, "send]\n", line,
+                           "request] auth/x(uid1=&uid2=&token=&user_data=&data=&extra_data=&password=&name=N)\n", line,
+                           "complete] 0ms\n")));
 }
 
 TEST_F(Transport, AListRunsOnePageAtATimeAndStopsAtAFailure) {

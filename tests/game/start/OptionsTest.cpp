@@ -65,10 +65,8 @@ TEST(Options, KoreanLinksOpenInTheWebViewOfAMobileProvider) {
     std::vector<std::string> shown;
     Listening listening;
     InterDevice::call_webview.unregisterAll();
-    InterDevice::call_webview.register_(
-        {&listening, [&](const std::string& address, const std::string& title, const Callback<>&) {
-             shown.push_back(title + address);
-         }});
+    InterDevice::call_webview.register_({&listening, [&](const std::string& address, const std::string& title,
+                                                         const Callback<>&) { shown.push_back(title + address); }});
     for (const char* name : {"btn_community", "btn_help", "btn_report"}) game.tap(name);
     EXPECT_THAT(shown, ElementsAre("커뮤니티" + Setting::COMMUNITY_URL, "도움말" + Setting::HELP_URL,
                                    cat("게임문의", Setting::SUPPORT_SITE_URL, "?user_app_id=", GameData::player.id,
