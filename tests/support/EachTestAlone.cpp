@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,10 @@ namespace {
 /// left to do for the last test.
 class EachTestAlone : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
-        clips_ = std::make_unique<ClipLibrary::Within>(ClipLibrary::newShelf());
+        // A shelf is never destroyed, as its clips refer to it; kept here, it stays in reach to the end.
+        static auto& shelves = *new std::vector<ClipLibrary::Shelf*>;
+        shelves.push_back(&ClipLibrary::newShelf());
+        clips_ = std::make_unique<ClipLibrary::Within>(*shelves.back());
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
