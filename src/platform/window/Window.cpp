@@ -20,6 +20,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
 #include "platform/window/InputMethod.h"
+#include "platform/window/KeepSdlOut.h"
 #include "platform/window/Visibility.h"
 
 namespace gorvane {
@@ -52,11 +53,8 @@ SDL_Window* openWindow() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    bool started = false;
-    {
-        const InputMethod::KeepSdlOut own_client;
-        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    }
+    keepSdlInputMethodOut();
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_Rect screen;
     if (!started || SDL_GetDisplayUsableBounds(0, &screen) != 0) {
         throw std::runtime_error("There is no display to open a window on.");
