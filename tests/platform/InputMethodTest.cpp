@@ -163,23 +163,69 @@ TEST(InputMethodKeys, HandedBackActAsTyped) {
     }
 }
 
+using Clock = InputMethodInbox::Clock;
+
+/// Sends a key as if its message had the serial.
+std::uint32_t send(InputMethodInbox& inbox, std::uint32_t serial, Clock::time_point when = Clock::now()) {
+    return inbox.expect([serial] { return serial; }, key(XK_a + serial, 0, false), when);
+}
+
 TEST(InputMethodInbox, GivesWhatCameBeforeAKeysAnswerWithItAndWhatCameAfterItLater) {
     int wakes = 0;
     InputMethodInbox inbox([&] { ++wakes; });
     // The key that ends a syllable: its commit and the next syllable's start come before its answer.
+    send(inbox, 7);
     inbox.post(commit("가"));
     inbox.post(compose("ㅎ"));
-    EXPECT_EQ(inbox.takeAnswered(), (std::vector{commit("가"), compose("ㅎ")}));
+    EXPECT_TRUE(inbox.answer(7, true));
+    InputMethodInbox::Arrived arrived = inbox.take(7);
+    EXPECT_EQ(arrived.actions, (std::vector{commit("가"), compose("ㅎ")}));
+    EXPECT_EQ(arrived.taken, true);
     EXPECT_TRUE(inbox.composing());
     // One of the input method's own choosing, between keys.
     inbox.post(compose("하"));
     inbox.post(key(XK_Return, 0, false));
-    EXPECT_EQ(wakes, 4);
-    EXPECT_EQ(inbox.take(), (std::vector{compose("하"), key(XK_Return, 0, false)}));
-    EXPECT_TRUE(inbox.take().empty());
+    EXPECT_EQ(wakes, 5);
+    arrived = inbox.take();
+    EXPECT_EQ(arrived.actions, (std::vector{compose("하"), key(XK_Return, 0, false)}));
+    EXPECT_FALSE(arrived.taken);
     inbox.post(compose(""));
-    EXPECT_EQ(inbox.take(), std::vector{compose("")});
+    EXPECT_EQ(inbox.take().actions, std::vector{compose("")});
     EXPECT_FALSE(inbox.composing());
+    // An answer to nothing that was sent is not one.
+    EXPECT_FALSE(inbox.answer(7, true));
+    EXPECT_FALSE(inbox.answer(9, false));
+}
+
+TEST(InputMethodInbox, AKeyAnsweredLateAndNotTakenActsAsTypedWhereItsAnswerCame) {
+    InputMethodInbox inbox([] {});
+    send(inbox, 3);
+    send(inbox, 4);
+    send(inbox, 5);
+    EXPECT_TRUE(inbox.awaiting());
+    inbox.post(commit("가"));
+    inbox.answer(3, false);
+    inbox.post(compose("ㅎ"));
+    inbox.answer(4, true);
+    // The key whose events still stand is told, not typed.
+    inbox.answer(5, false);
+    const InputMethodInbox::Arrived arrived = inbox.take(5);
+    EXPECT_EQ(arrived.actions, (std::vector{commit("가"), key(XK_a + 3, 0, false), compose("ㅎ")}));
+    EXPECT_EQ(arrived.taken, false);
+    EXPECT_FALSE(inbox.awaiting());
+}
+
+TEST(InputMethodInbox, WaitsForAnAnswerOnlyUntilItsTime) {
+    InputMethodInbox inbox([] {});
+    send(inbox, 1);
+    EXPECT_FALSE(inbox.await(1, Clock::now() + std::chrono::milliseconds(20)));
+    std::thread connection([&] { inbox.answer(1, true); });
+    EXPECT_TRUE(inbox.await(1, Clock::now() + std::chrono::hours(1)));
+    connection.join();
+    EXPECT_EQ(inbox.take(1).taken, true);
+    // A key that could not be sent awaits nothing.
+    EXPECT_EQ(send(inbox, 0), 0U);
+    EXPECT_FALSE(inbox.awaiting());
 }
 
 TEST(InputMethodInbox, DropsTheCommitOfAResetCompositionUntilTheNextKeysAnswer) {
@@ -191,39 +237,48 @@ TEST(InputMethodInbox, DropsTheCommitOfAResetCompositionUntilTheNextKeysAnswer) 
     EXPECT_FALSE(inbox.composing());
     inbox.post(commit("가"));
     inbox.post(commit("가"));
-    EXPECT_EQ(inbox.take(), std::vector{commit("가")});
+    EXPECT_EQ(inbox.take().actions, std::vector{commit("가")});
 
     // Another text is the player's.
     inbox.post(compose("하"));
     inbox.take();
     inbox.reset();
     inbox.post(commit("다"));
-    EXPECT_EQ(inbox.takeAnswered(), std::vector{commit("다")});
+    EXPECT_EQ(inbox.take().actions, std::vector{commit("다")});
 
     // After the next key's answer the same syllable is typed anew.
     inbox.post(compose("나"));
     inbox.take();
     inbox.reset();
-    EXPECT_TRUE(inbox.takeAnswered().empty());
+    send(inbox, 2);
+    inbox.answer(2, true);
     inbox.post(commit("나"));
-    EXPECT_EQ(inbox.take(), std::vector{commit("나")});
+    EXPECT_EQ(inbox.take(2).actions, std::vector{commit("나")});
 }
 
-TEST(InputMethodInbox, GivingUpKeepsWhatIsComposingAndTakesNothingMore) {
+TEST(InputMethodInbox, GivingUpKeepsWhatIsComposingThenTypesTheKeysThatAwaitedAnAnswer) {
     int wakes = 0;
     InputMethodInbox inbox([&] { ++wakes; });
+    const Clock::time_point start = Clock::now();
     inbox.post(compose("가"));
     inbox.take();
+    send(inbox, 1, start);
+    send(inbox, 2, start + std::chrono::seconds(1));
+    EXPECT_EQ(inbox.awaitedSince(), start);
     inbox.post(commit("가"));
     inbox.post(compose("ㅎ"));
-    // What came is given, then the syllable that the field shows is committed, so that the field composes nothing.
-    EXPECT_EQ(inbox.giveUp(), (std::vector{commit("가"), compose("ㅎ"), commit("ㅎ"), compose("")}));
+    // What came is given, then the syllable that the field shows is committed, then the keys go on as typed.
+    EXPECT_EQ(inbox.giveUp(), (std::vector{commit("가"), compose("ㅎ"), commit("ㅎ"), compose(""),
+                                           key(XK_a + 1, 0, false), key(XK_a + 2, 0, false)}));
     EXPECT_TRUE(inbox.givenUp());
     EXPECT_FALSE(inbox.composing());
+    EXPECT_FALSE(inbox.awaiting());
     // An input method that answers after all is no longer heard.
     inbox.post(commit("하"));
+    EXPECT_FALSE(inbox.answer(1, true));
+    inbox.nudge();
     EXPECT_EQ(wakes, 3);
-    EXPECT_TRUE(inbox.take().empty());
+    EXPECT_TRUE(inbox.take().actions.empty());
 
     InputMethodInbox idle([] {});
     EXPECT_TRUE(idle.giveUp().empty());
@@ -250,7 +305,7 @@ TEST(InputMethodInbox, WakesNoMoreOnceClosed) {
     stop = true;
     connection.join();
     EXPECT_EQ(late, 0);
-    EXPECT_TRUE(inbox.take().size() >= 20);
+    EXPECT_GE(inbox.take().actions.size(), 20U);
 }
 
 }  // namespace

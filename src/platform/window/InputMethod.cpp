@@ -18,6 +18,7 @@
 
 #include "platform/base/Strings.h"
 #include "platform/base/Trace.h"
+#include "platform/loop/Loop.h"
 #include "platform/window/InputMethodDialect.h"
 #include "platform/window/InputMethodInbox.h"
 
@@ -26,9 +27,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// An input method answers a key in a few milliseconds. One that keeps a key waiting longer has stalled or is stuck,
-// and waiting longer would hold a frame for longer than a player lets pass unnoticed.
-constexpr int KEY_ANSWER_MS = 60;
+// An input method answers a key in a few milliseconds, and the loop waits for that, so that what it does with the key
+// comes before the key's own events. It waits no longer: a key answered later holds the player's input until then.
+constexpr auto KEY_ANSWER = std::chrono::milliseconds(50);
+// Longer, even while loading a language's tables, and it has stopped answering: it is given up on for the run.
+constexpr auto STALL = std::chrono::milliseconds(1000);
 // Reaching the input method at the start, all steps together: the connection, the bus's greeting, the input context.
 constexpr int CONNECT_MS = 500;
 // ibus's and fcitx5's flags: the client shows the unfinished text itself, at its caret.
@@ -120,7 +123,20 @@ struct Listener {
     static GDBusMessage* receive(GDBusConnection* /*connection*/, GDBusMessage* message, gboolean incoming,
                                  gpointer self) {
         Listener& listener = *static_cast<Listener*>(self);
-        if (incoming == 0 || g_dbus_message_get_message_type(message) != G_DBUS_MESSAGE_TYPE_SIGNAL ||
+        const GDBusMessageType type = g_dbus_message_get_message_type(message);
+        if (incoming != 0 && (type == G_DBUS_MESSAGE_TYPE_METHOD_RETURN || type == G_DBUS_MESSAGE_TYPE_ERROR)) {
+            // A key that the input method failed to handle is the player's.
+            GVariant* body = g_dbus_message_get_body(message);
+            gboolean taken = FALSE;
+            if (type == G_DBUS_MESSAGE_TYPE_METHOD_RETURN && body != nullptr &&
+                g_variant_is_of_type(body, G_VARIANT_TYPE("(b)"))) {
+                g_variant_get(body, "(b)", &taken);
+            }
+            if (!listener.inbox->answer(g_dbus_message_get_reply_serial(message), taken != FALSE)) return message;
+            g_object_unref(message);
+            return nullptr;
+        }
+        if (incoming == 0 || type != G_DBUS_MESSAGE_TYPE_SIGNAL ||
             listener.context != nullToEmpty(g_dbus_message_get_path(message)) ||
             std::string_view(listener.dialect.contextInterface()) !=
                 nullToEmpty(g_dbus_message_get_interface(message))) {
@@ -196,6 +212,38 @@ struct InputMethod::Link {
         }
         g_dbus_connection_call(connection, dialect.service(), context.c_str(), dialect.contextInterface(), method,
                                parameters, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, -1, nullptr, nullptr, nullptr);
+    }
+
+    /// Gives the serial of the message, or 0 if it could not be sent.
+    std::uint32_t sendKey(GVariant* parameters) const {
+        GDBusMessage* message = g_dbus_message_new_method_call(dialect.service(), context.c_str(),
+                                                               dialect.contextInterface(), "ProcessKeyEvent");
+        g_dbus_message_set_body(message, parameters);
+        guint32 serial = 0;
+        if (g_dbus_connection_send_message(connection, message, G_DBUS_SEND_MESSAGE_FLAGS_NONE, &serial, nullptr) ==
+            0) {
+            serial = 0;
+        }
+        g_object_unref(message);
+        return serial;
+    }
+
+    /// True if a key has awaited its answer too long; else, while one awaits it, the loop looks again when that
+    /// will be so, even if nothing else happens meanwhile.
+    bool stalled(Clock::time_point now) const {
+        const std::optional<Clock::time_point> since = inbox->awaitedSince();
+        if (!since) return false;
+        if (now - *since >= STALL) return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*since + STALL - now).count();
+        Loop::afterMs(static_cast<double>(left + 1), [inbox = std::weak_ptr(inbox)] {
+            if (const std::shared_ptr<InputMethodInbox> alive = inbox.lock()) alive->nudge();
+        });
+        return false;
+    }
+
+    std::vector<InputMethodAction> giveUp() const {
+        trace("[Input method] A key was not answered in time; from here on keys go on as typed.");
+        return inbox->giveUp();
     }
 
     void listen() {
@@ -280,34 +328,43 @@ bool InputMethod::isKey(const SDL_SysWMmsg& message) {
 InputMethod::Answer InputMethod::filterKey(const SDL_SysWMmsg& message) {
     Link& link = *link_;
     if (link.inbox->givenUp()) return {};
+    const Clock::time_point now = Clock::now();
+    if (link.stalled(now)) return {.actions = link.giveUp()};
     XKeyEvent key = message.msg.x11.event.xkey;
     KeySym keysym = NoSymbol;
     char ignored[32];
     XLookupString(&key, ignored, sizeof ignored, &keysym, nullptr);
+    const auto symbol = static_cast<std::uint32_t>(keysym);
+    const bool released = key.type == KeyRelease;
 
-    GError* error = nullptr;
-    const Clock::time_point asked = Clock::now();
-    GVariant* reply = link.ask("ProcessKeyEvent",
-                               link.dialect.keyParameters(static_cast<std::uint32_t>(keysym), key.keycode, key.state,
-                                                          key.type == KeyRelease, static_cast<std::uint32_t>(key.time)),
-                               KEY_ANSWER_MS, &error);
-    const long waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
+    // Should the input method not take the key after its events are gone, the key acts as typed when it answers.
+    const InputMethodAction typed{
+        .kind = Action::Kind::key, .keysym = symbol, .modifiers = key.state, .released = released};
+    const std::uint32_t serial = link.inbox->expect(
+        [&] {
+            return link.sendKey(link.dialect.keyParameters(symbol, key.keycode, key.state, released,
+                                                           static_cast<std::uint32_t>(key.time)));
+        },
+        typed, now);
+    if (serial != 0) link.inbox->await(serial, now + KEY_ANSWER);
+    InputMethodInbox::Arrived arrived = link.inbox->take(serial);
+    const long waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - now).count();
     link.longest_wait_ms = std::max(link.longest_wait_ms, waited);
     ++link.keys;
-    if (reply == nullptr) {
-        trace(cat("[Input method] A key was not answered (", error != nullptr ? error->message : "", "); from here on ",
-                  "keys go on as typed."));
-        g_clear_error(&error);
-        return {.actions = link.inbox->giveUp()};
-    }
-    gboolean taken = FALSE;
-    g_variant_get_child(reply, 0, "b", &taken);
-    g_variant_unref(reply);
-    return {.taken = taken != FALSE, .actions = link.inbox->takeAnswered()};
+    if (serial == 0 || arrived.taken)
+        return {.taken = arrived.taken.value_or(false), .actions = std::move(arrived.actions)};
+    // Its events are dropped, and the player's input waits for the answer, or for the input method to be given up on.
+    link.stalled(Clock::now());
+    return {.taken = true, .actions = std::move(arrived.actions)};
 }
 
 std::vector<InputMethod::Action> InputMethod::take() {
-    return link_->inbox->take();
+    if (link_->stalled(Clock::now())) return link_->giveUp();
+    return link_->inbox->take().actions;
+}
+
+bool InputMethod::awaiting() const {
+    return link_->inbox->awaiting();
 }
 
 void InputMethod::focus(bool focused) {

@@ -14,8 +14,9 @@ namespace gorvane {
 /// The desktop's input method, ibus or fcitx5, spoken to over D-Bus in place of SDL's own client, which loses the keys
 /// that the input method hands back and lets text typed after a composing syllable overtake it. Each key reaches the
 /// input method before SDL makes text of it; what the input method commits, shows as unfinished or hands back because
-/// of that key arrives before its answer, and is taken in that order. An input method that is slow to answer a key is
-/// given up on for the rest of the run: the loop does not wait on it again, and keys go on as typed.
+/// of that key arrives before its answer, and is taken in that order. The loop waits for an answer only briefly: a key
+/// answered later acts when its answer comes, and an input method that stops answering is given up on for the rest of
+/// the run, the keys that it kept acting as typed.
 class InputMethod {
 public:
     using Action = InputMethodAction;
@@ -41,6 +42,8 @@ public:
     Answer filterKey(const SDL_SysWMmsg& message);
     /// What arrived since the last key, in order.
     std::vector<Action> take();
+    /// Some key awaits the input method's answer: what the player does meanwhile waits for it too.
+    bool awaiting() const;
 
     void focus(bool focused);
     /// Drops what is composing, and the commit of it that the input method may send still, for the field has

@@ -53,8 +53,9 @@ InputMethodDialect InputMethodDialect::fcitx() {
 
 GVariant* InputMethodDialect::keyParameters(std::uint32_t keysym, std::uint32_t keycode, std::uint32_t state,
                                             bool released, std::uint32_t time) const {
-    if (ibus_)
+    if (ibus_) {
         return g_variant_new("(uuu)", keysym, keycode - X_KEYCODE_OFFSET, state | (released ? IBUS_RELEASED : 0));
+    }
     return g_variant_new("(uuubu)", keysym, keycode, state, released, time);
 }
 
