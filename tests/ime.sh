@@ -2,7 +2,8 @@
 # Types Korean in the real client's window through ibus and through fcitx5, as a Korean player would, and reads what
 # reached the server: a new player's name, then a veteran's letter and chat lines. The veteran types on a desktop's
 # setup, where the input method serves XIM too; at the end it stops answering, and typing goes on without it. Before
-# that, without a session bus, the client must neither start one nor wait for one.
+# that, without a session bus, the client must neither start one nor wait for one, nor wait for an input method that
+# has stopped answering before it starts.
 # usage: xvfb-run dbus-run-session tests/ime.sh FOLDER_OF_THE_PROGRAMS [ibus|fcitx5]...
 set -euo pipefail
 bin=$1
@@ -221,10 +222,25 @@ no_session_bus() {
     end_client
 }
 
+# An input method that has stopped answering before the client starts: the client starts without it, at once.
+stalled_from_the_start() {
+    method=ibus xim=
+    start_ibus
+    kill -STOP "$method_pid"
+    start_client --account new -- --lang ko
+    find_window
+    until_logged "auth/UserLogin(" pass_title
+    grep -qF "[Input method] Not reached" "$work/log" || fail "the client did not give up on ibus"
+    end_client
+    stop_method
+}
+
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
 mkdir -p "$XDG_CONFIG_HOME"
 failure="Starting without a session bus failed"
 no_session_bus
+failure="Starting with a stalled input method failed"
+stalled_from_the_start
 for method in "${methods[@]}"; do
     failure="Typing through $method failed"
     case $method in

@@ -180,22 +180,15 @@ struct InputMethod::Link {
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;
 
-    /// Waits at most `ms` for the answer; null if none came, and then the error, when asked for, says why.
+    /// Waits at most `ms` for the answer; null if none came.
     GVariant* call(const char* service, const char* path, const char* interface, const char* method,
-                   GVariant* parameters, int ms, GError** error = nullptr) const {
-        GError* own = nullptr;
-        GVariant* answer = g_dbus_connection_call_sync(connection, service, path, interface, method, parameters,
-                                                       nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, ms, nullptr, &own);
-        if (error != nullptr) {
-            *error = own;
-        } else if (own != nullptr) {
-            g_error_free(own);
-        }
-        return answer;
+                   GVariant* parameters, int ms) const {
+        return g_dbus_connection_call_sync(connection, service, path, interface, method, parameters, nullptr,
+                                           G_DBUS_CALL_FLAGS_NO_AUTO_START, ms, nullptr, nullptr);
     }
 
-    GVariant* ask(const char* method, GVariant* parameters, int ms, GError** error = nullptr) const {
-        return call(dialect.service(), context.c_str(), dialect.contextInterface(), method, parameters, ms, error);
+    GVariant* ask(const char* method, GVariant* parameters, int ms) const {
+        return call(dialect.service(), context.c_str(), dialect.contextInterface(), method, parameters, ms);
     }
 
     /// True if it was answered in time.
@@ -351,8 +344,9 @@ InputMethod::Answer InputMethod::filterKey(const SDL_SysWMmsg& message) {
     const long waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - now).count();
     link.longest_wait_ms = std::max(link.longest_wait_ms, waited);
     ++link.keys;
-    if (serial == 0 || arrived.taken)
+    if (serial == 0 || arrived.taken) {
         return {.taken = arrived.taken.value_or(false), .actions = std::move(arrived.actions)};
+    }
     // Its events are dropped, and the player's input waits for the answer, or for the input method to be given up on.
     link.stalled(Clock::now());
     return {.taken = true, .actions = std::move(arrived.actions)};
