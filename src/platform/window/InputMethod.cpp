@@ -30,7 +30,8 @@ using Clock = std::chrono::steady_clock;
 // An input method answers a key in a few milliseconds, and the loop waits for that, so that what it does with the key
 // comes before the key's own events. It waits no longer: a key answered later holds the player's input until then.
 constexpr auto KEY_ANSWER = std::chrono::milliseconds(50);
-// Longer, even while loading a language's tables, and it has stopped answering: it is given up on for the run.
+// It answers within this even while it loads a language's tables on the first key; one that keeps a key longer has
+// stopped answering, and is given up on for the rest of the run.
 constexpr auto STALL = std::chrono::milliseconds(1000);
 // Reaching the input method at the start, all steps together: the connection, the bus's greeting, the input context.
 constexpr int CONNECT_MS = 500;

@@ -22,7 +22,8 @@ public:
     using Action = InputMethodAction;
 
     /// A key given to the input method: whether it took the key, and what it asked for meanwhile. A key not taken is
-    /// the player's, and the SDL events that follow it stand.
+    /// the player's, and the SDL events that follow it stand. A key not yet answered counts as taken: it acts, as typed
+    /// if the input method does not take it after all, where its answer arrives.
     struct Answer {
         bool taken = false;
         std::vector<Action> actions;
@@ -40,7 +41,7 @@ public:
     static bool isKey(const SDL_SysWMmsg& message);
     /// Hands over a key, as the window system's own event.
     Answer filterKey(const SDL_SysWMmsg& message);
-    /// What arrived since the last key, in order.
+    /// What arrived since it was last asked, in order, with the keys answered late that act as typed.
     std::vector<Action> take();
     /// Some key awaits the input method's answer: what the player does meanwhile waits for it too.
     bool awaiting() const;

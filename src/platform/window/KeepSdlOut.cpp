@@ -7,12 +7,17 @@
 #include <vector>
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 namespace gorvane {
 
 void keepSdlInputMethodOut() {
     static bool kept = false;
     if (std::exchange(kept, true) || std::getenv("DISPLAY") == nullptr) return;
+    // An X server that loses its last client starts afresh, refusing clients meanwhile: this connection outlives
+    // SDL's first start, for the window's own that follows it.
+    static Display* const held = XOpenDisplay(nullptr);
+    if (held == nullptr) return;
     // SDL 2.26 starts its client on X11 only when it finds ibus or is asked for fcitx, and looks once a process.
     std::vector<std::pair<const char*, std::optional<std::string>>> saved;
     for (const auto& [name, value] :
