@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 // An input method answers a key in a few milliseconds, and the loop waits for that, so that what it does with the key
 // comes before the key's own events. It waits no longer: a key answered later holds the player's input until then.
-constexpr auto KEY_ANSWER = std::chrono::milliseconds(50);
+constexpr auto KEY_ANSWER = std::chrono::milliseconds(40);
 // It answers within this even while it loads a language's tables on the first key; one that keeps a key longer has
 // stopped answering, and is given up on for the rest of the run.
 constexpr auto STALL = std::chrono::milliseconds(1000);
