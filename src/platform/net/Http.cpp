@@ -18,7 +18,7 @@ namespace {
 constexpr std::chrono::minutes DEADLINE{3};
 
 std::atomic<bool> delivering_manually = false;
-bool sending_in_turn = false;
+std::atomic<bool> sending_in_turn = false;
 std::chrono::milliseconds deadline = DEADLINE;
 
 /// Never destroyed, as what the completions hold must not outlive the other statics.
@@ -67,12 +67,12 @@ int Http::inFlight() {
     return static_cast<int>(completions().size());
 }
 
-void Http::deliverManually() {
-    delivering_manually = true;
+ScopedSwitch Http::deliverManually() {
+    return ScopedSwitch(delivering_manually);
 }
 
-void Http::sendInTurn() {
-    sending_in_turn = true;
+ScopedSwitch Http::sendInTurn() {
+    return ScopedSwitch(sending_in_turn);
 }
 
 std::chrono::milliseconds Http::setDeadline(std::chrono::milliseconds time) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/Callback.h"
+#include "platform/base/ScopedSwitch.h"
 #include "platform/data/Xml.h"
 
 namespace gorvane {
@@ -41,10 +42,11 @@ public:
     /// Requests whose completion has not run yet.
     static int inFlight();
 
-    /// For play on virtual time: from now on, completions run only in `deliver`.
-    static void deliverManually();
-    /// For repeatable play: from now on, the server gets one request at a time, in the order of their sending.
-    static void sendInTurn();
+    /// For play on virtual time: while the switch lives, completions run only in `deliver`.
+    static ScopedSwitch deliverManually();
+    /// For repeatable play: while the switch lives, the server gets one request at a time, in the order of their
+    /// sending.
+    static ScopedSwitch sendInTurn();
     /// How long the requests sent from now on may take in all, however steadily the server trickles: by default long
     /// enough for the largest answer over the slowest phone line. Tests of a slow server shorten it. Gives the one it
     /// replaces.
