@@ -61,6 +61,17 @@ TEST_F(Transport, SendsTheServersCookieBack) {
     server.answer("/game/auth/login", {.headers = {{"Set-Cookie", "session=abc; Path=/"}}});
     EXPECT_EQ(send("auth/login").cookie, "");
     EXPECT_EQ(send("town/data").cookie, "session=abc");
+
+    server.answer("/game/auth/refused", {.status = 503, .headers = {{"Set-Cookie", "session=junk; Path=/"}}});
+    send("auth/refused");
+    EXPECT_EQ(send("town/data").cookie, "session=abc") << "what a failed answer sets is dropped";
+
+    server.answer("/game/auth/again", {.headers = {{"Set-Cookie", "session=def; Path=/"}}});
+    send("auth/again");
+    EXPECT_EQ(send("town/data").cookie, "session=def");
+    server.answer("/game/auth/logout", {.headers = {{"Set-Cookie", "session=; Path=/; Max-Age=0"}}});
+    send("auth/logout");
+    EXPECT_EQ(send("town/data").cookie, "") << "what the server ends is not sent";
 }
 
 TEST_F(Transport, EveryFailureEndsInTheFailureHandlerAndNothingIsResent) {

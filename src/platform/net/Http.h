@@ -6,6 +6,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/base/ScopedSwitch.h"
+#include "platform/data/Xml.h"
 
 namespace gorvane {
 
@@ -16,16 +17,27 @@ struct HttpResult {
     std::string error;
     /// Where the body came from, after any redirection.
     std::string url;
+    /// For a request that asked for a document, the body read as one, and then the body is left empty; none, and why in
+    /// `document_error`, when it is not.
+    Xml document;
+    std::string document_error;
 };
 
-/// Requests that never block the loop and never complete inside the call. Cookies are kept for the run. An error
-/// status, a connection silent for 30 seconds, or an answer unfinished at the deadline is a failure.
+/// Requests that never block the loop and never complete inside the call. Cookies are kept for the run, but none of an
+/// answer that failed. An error status, a connection silent for 30 seconds, or an answer unfinished at the deadline is
+/// a failure.
 class Http {
 public:
     using Completion = Callback<const HttpResult&>;
+    enum class Body {
+        bytes,
+        /// An XML document, read on a thread of its own: an answer of megabytes would hold the loop for a second.
+        /// The completions still run in the order the answers came in.
+        document,
+    };
 
-    static void get(const std::string& url, Completion done);
-    static void post(const std::string& url, const std::string& form, Completion done);
+    static void get(const std::string& url, Completion done, Body body = Body::bytes);
+    static void post(const std::string& url, const std::string& form, Completion done, Body body = Body::bytes);
 
     /// Requests whose completion has not run yet.
     static int inFlight();
