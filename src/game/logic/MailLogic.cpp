@@ -23,9 +23,10 @@ namespace {
 /// No battle report is ever held, so the newest known one stays at none.
 constexpr int LAST_RECORD = 0;
 
-/// An honest mailbox holds a few dozen mails, which the server keeps for weeks; binding one takes a few microseconds of
-/// the loop and a kilobyte, so a list of tens of thousands is cut to the newest of these, and so is what is held.
-constexpr std::size_t MOST_MAILS = 1000;
+/// An honest mailbox holds a few dozen mails, which the server keeps for weeks, and a player who never opens it some
+/// hundreds; binding one takes a few microseconds of the loop and a kilobyte, so a list of tens of thousands is cut to
+/// the newest of these, and so is what is held.
+constexpr std::size_t MOST_MAILS = 5000;
 
 /// The rows of the answer with the highest ids, at most the most that are held, in the answer's order.
 std::vector<Xml> newestRows(const Xml& answer) {
