@@ -53,6 +53,9 @@ private:
     std::filesystem::path path_;
 };
 
+constexpr Point HEROES_TAB{157, 1206};
+constexpr Point TOWN_TAB{54, 1239};
+
 /// The veteran's game, left alone in a real window as a player leaves it, on the real clock, against the stand-in
 /// in a process of its own: what the player's machine counts is the game's process, every thread of it.
 class Idle {
@@ -75,10 +78,17 @@ public:
         wait(5);
         const Stretch first = watch(60);
         reportTown("the first minute", first);
-        wait(minutes_ * 60 - 60);
+
+        // Before the raids that end while nobody taps have left their notices over the town.
+        window.tap(HEROES_TAB);
+        wait(5);
+        reportStill("the roster still", watch(60), 0.1);
+        window.tap(TOWN_TAB);
+
+        wait(minutes_ * 60);
         const Stretch later = watch(60);
-        reportTown(cat("a minute after ", minutes_, " minutes"), later);
-        report(cat("the idle town, after ", minutes_, " minutes against the first minute"),
+        reportTown(cat("a minute after ", minutes_, " minutes alone"), later);
+        report(cat("the idle town, after ", minutes_, " minutes alone against the first minute"),
                later.share() / first.share(), "times", 1.25, 2);
 
         window.setShown(false);
@@ -90,9 +100,6 @@ public:
             reportStill("the town covered", watch(60), 0.05);
         }
 
-        window.tap({157, 1206});
-        wait(5);
-        reportStill("the roster still", watch(60), 0.1);
         if (!game.running()) throw std::runtime_error("The game ended while nobody played.");
     }
 

@@ -1,7 +1,8 @@
 // Prints what drawing costs, as a Markdown table. A "copy" is the time of copying one frame, measured in the same run.
 // Fails when a figure is above its limit.
 //
-// usage: gorvane-bench [MINUTES]  (how long the town is left alone before its last minute is measured; 10 by default)
+// usage: gorvane-bench [MINUTES]  (how long the town is left alone before a minute of it is measured again; 10 by
+// default)
 
 #include <iostream>
 #include <string>
