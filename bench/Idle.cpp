@@ -9,6 +9,7 @@
 #include "Child.h"
 #include "ForeignWindow.h"
 #include "Measure.h"
+#include "Scratch.h"
 #include "Threads.h"
 #include "drive/Cover.h"
 #include "platform/base/Strings.h"
@@ -32,27 +33,6 @@ struct Stretch {
     double wakesPerSecond() const { return static_cast<double>(taken.wakes()) / seconds; }
 };
 
-/// A folder of the game's own, which holds its device id and picture cache for one run.
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gorvane-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("No folder for the game's data");
-        path_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    std::string path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
 constexpr Point HEROES_TAB{157, 1206};
 constexpr Point TOWN_TAB{54, 1239};
 
@@ -65,6 +45,7 @@ public:
     void run() {
         Child standin("gorvane-standin", {"--account", "veteran"});
         const std::string server = standin.firstLine();
+        // Where the game keeps its device id and picture cache for this run alone.
         const Scratch data;
         Child game("gorvane", {"--server", server, "--services", "local", "--data", data.path()});
         pid_ = game.pid();
