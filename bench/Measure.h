@@ -6,7 +6,6 @@
 
 namespace gorvane {
 
-class Driver;
 class Renderer;
 
 double millisecondsOf(const std::function<void()>& work);
@@ -27,7 +26,8 @@ const std::vector<std::string>& missedLimits();
 void measureScene();
 /// The real screens, played against the stand-in.
 void measureGame();
-/// The idle town and a still screen in a window, for an hour of virtual time; a copy takes `copy_ms`.
-void measureIdle(Driver& driver, Renderer& renderer, double copy_ms);
+/// The game left alone in a real window on the real clock: the town at first and after that many minutes, hidden,
+/// covered, and a still screen.
+void measureIdle(double minutes);
 
 }  // namespace gorvane

@@ -37,7 +37,6 @@ public:
         for (int i = 0; i < 200; ++i) playBattle(battle, 40);
         report("more resident after 200 further battles", 100 * (residentMb() / before_battles - 1), "%", 5);
         dragRosters();
-        measureIdle(*driver_, renderer_, copy_ms_);
     }
 
 private:

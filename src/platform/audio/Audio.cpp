@@ -80,12 +80,16 @@ Audio::Audio() {
     if (state().open) {
         Mix_AllocateChannels(VOICE_COUNT);
     } else {
+        // Without a device nothing would ever be heard, yet SDL's sound drivers go on watching for devices on a
+        // thread of their own, ten times a second, for as long as the subsystem stays up.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         trace("No sound device could be opened, so the game plays in silence.");
     }
 }
 
 Audio::~Audio() {
-    if (state().open) Mix_CloseAudio();
+    if (!state().open) return;
+    Mix_CloseAudio();
     state().open = false;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
