@@ -7,8 +7,11 @@
 #include "Measure.h"
 #include "platform/base/Trace.h"
 #include "platform/loop/Loop.h"
+#include "platform/window/KeepSdlOut.h"
 
 int main() try {
+    // Before any thread starts, as it changes the environment for a moment.
+    gorvane::keepSdlInputMethodOut();
     using namespace gorvane;
     redirectTrace([](std::string_view) {});
     std::cout << "| what | measured | limit |\n|---|---|---|\n";

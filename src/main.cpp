@@ -6,10 +6,13 @@
 #include "platform/base/CommandLine.h"
 #include "platform/net/Url.h"
 #include "platform/storage/PrivateFiles.h"
+#include "platform/window/KeepSdlOut.h"
 #include "platform/window/Window.h"
 
 int main(int argc, char** argv) try {
     using namespace gorvane;
+    // Before any thread starts, as it changes the environment for a moment.
+    keepSdlInputMethodOut();
 
     LaunchOptions options;
     CommandLine command_line("Gorvane, a strategy role-playing game of Greek myth.");

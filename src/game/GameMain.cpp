@@ -52,7 +52,11 @@ void GameMain::init(const InitData& init_data) {
     InterDevice::on_activate.register_(&SoundControl::resume);
     InterDevice::on_deactivate.register_(&SoundControl::pause);
     PageControl::load(L::l == "en" ? "title2" : "title");
-    if (OptionControl::uid1_unsaved) tell("UI_TEXT.PAGE_TITLE.UID_UNSAVED");
+    if (OptionControl::uid1_unsaved) {
+        tell("UI_TEXT.PAGE_TITLE.UID_UNSAVED");
+    } else if (OptionControl::uid1_replaced) {
+        tell("UI_TEXT.PAGE_TITLE.UID_REPLACED");
+    }
 }
 
 void GameMain::fadeIn() {

@@ -5,6 +5,7 @@
 #include "game/data/base/BuildBase.h"
 #include "game/data/base/CashItemBase.h"
 #include "game/data/base/RaidBase.h"
+#include "support/Listening.h"
 
 namespace gorvane {
 namespace {
@@ -15,7 +16,8 @@ using Store = DataTest;
 
 TEST_F(Store, LoginFillsTheCollections) {
     int updates = 0;
-    player.register_([&] { ++updates; });
+    Listening listening;
+    player.register_({&listening, [&] { ++updates; }});
     GameData::updatePlayerForStart(xml(
         "rank=12 max_recom=30", tag("player", "deploy1=11 deploy3=10") + tag("player_cube", "grade2=4") +
                                     tag("player_recom", "recom_cnt=2 is_recom=1") +
@@ -98,8 +100,9 @@ TEST_F(Store, QuestQueriesCountHeroes) {
 
 TEST_F(Store, AnAnswerWithoutRowsKeepsOpponentsAndEmptiesRevenge) {
     int battle_signals = 0, revenge_signals = 0;
-    GameData::battle_list_updater.register_([&] { ++battle_signals; });
-    GameData::revenge_list_updater.register_([&] { ++revenge_signals; });
+    Listening listening;
+    GameData::battle_list_updater.register_({&listening, [&] { ++battle_signals; }});
+    GameData::revenge_list_updater.register_({&listening, [&] { ++revenge_signals; }});
     GameData::updateRevengeList(xml(""));
     EXPECT_FALSE(GameData::revenge_list);
 

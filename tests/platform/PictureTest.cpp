@@ -83,7 +83,7 @@ TEST(PictureDecoder, AnswersInALaterEventInTheOrderOfAsking) {
     const std::string small = BitmapData(3, 2).encode(ImageFormat::png);
     const std::string large = blackPng(2048, 2048);
     Asker asker;
-    PictureDecoder::deliverManually();
+    const ScopedSwitch by_hand = PictureDecoder::deliverManually();
     for (const std::string& bytes : {large, small, std::string("<html>")}) {
         PictureDecoder::decode(bytes, {&asker, [&](const DrawingPtr& picture) { asker.got.push_back(picture); }});
     }
@@ -104,7 +104,7 @@ TEST(PictureDecoder, AnswersInALaterEventInTheOrderOfAsking) {
 
 TEST(PictureDecoder, DropsWhatNobodyWaitsForAndAnswersItWithNothing) {
     const std::string small = BitmapData(3, 2).encode(ImageFormat::png);
-    PictureDecoder::deliverManually();
+    const ScopedSwitch by_hand = PictureDecoder::deliverManually();
     bool waited = true;
     std::vector<DrawingPtr> got;
     PictureDecoder::decode(

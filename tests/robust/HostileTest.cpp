@@ -13,8 +13,11 @@
 
 #include "game/common/InterDevice.h"
 #include "game/control/LoadingControl.h"
+#include "game/control/OptionControl.h"
 #include "game/control/PageControl.h"
+#include "game/data/model/Mail.h"
 #include "game/logic/GameServer.h"
+#include "game/logic/MailLogic.h"
 #include "platform/base/ThreadTime.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
@@ -222,6 +225,74 @@ void putAFolderInPlaceOfTheStore(const fs::path& folder) {
     fs::create_directories(folder / "gorvane.json" / "inside");
 }
 
+/// A store of that many bytes of nothing, as a file system that lost its blocks may leave it; it takes no room.
+std::function<void(const fs::path&)> aSparseStoreOf(std::uintmax_t bytes) {
+    return [bytes](const fs::path& folder) { fs::resize_file(folder / "gorvane.json", bytes); };
+}
+
+/// A store that is valid and holds the device id, among far more keys than the game has.
+void storeAMillionKeys(const fs::path& folder) {
+    std::string json = cat("{\n  \"uid1\": \"", DEVICE_ID, "\"");
+    for (int key = 0; key < 1'000'000; ++key) json += cat(",\n  \"key", key, "\": true");
+    std::ofstream(folder / "gorvane.json", std::ios::trunc) << json << "\n}\n";
+}
+
+/// A change to the store, which is written at once.
+void switchTheMusicOff(Game& game) {
+    game.press("btn_option");
+    game.press("mc_music");
+    EXPECT_FALSE(OptionControl::bgm_on());
+    game.back();
+}
+
+/// A page that a tap sends, refused with a jar's worth of cookies that mean nothing.
+void refuseWithJunkCookies(standin::Server& server) {
+    server.intercept("player/RankList", [](standin::Reply& reply) {
+        reply.status = 500;
+        for (int cookie = 0; cookie < 50; ++cookie)
+            reply.cookies.push_back(cat("junk", cookie, "=", repeated("j", 32)));
+    });
+}
+
+/// The next request carries the login's cookie alone.
+void openTheRankingTwice(Game& game) {
+    for (int time = 0; time < 2; ++time) {
+        game.press("btn_level");
+        EXPECT_EQ(game.dismiss(), "The server reported an error (HTTP 500).");
+    }
+    EXPECT_THAT(game.sent("player/RankList").cookie, testing::MatchesRegex("session=[0-9]+"));
+}
+
+/// Every chat answer comes with 14.8 MB of lines that the client does not know, inside the answer's limit of 16 MB.
+void serveAHugeChatAnswer(standin::Server& server) {
+    const std::string history = cat("<history>", repeated("<line><at>1767052800</at></line>", 462'000), "</history>");
+    server.intercept("chat", [history](standin::Reply& reply) { reply.body.insert(reply.body.rfind("</"), history); });
+}
+
+/// The mail box holds 50,000 mails besides its own.
+void serveAFullMailBox(standin::Server& server) {
+    std::string mails;
+    for (int id = 1'000'000; id < 1'050'000; ++id) {
+        mails += cat("<mail><id>", id, "</id><title>Tribute</title><sender>Hermes</sender><summary>A gift</summary>",
+                     "<mail_at>1767052800000</mail_at><is_read>0</is_read><reward_type>0</reward_type></mail>");
+    }
+    server.intercept("mail/MailList", [mails](standin::Reply& reply) {
+        reply.body.insert(reply.body.find("<mail_list>") + std::string_view("<mail_list>").size(), mails);
+    });
+}
+
+/// The newest are shown first.
+void openTheMails(Game& game) {
+    game.press("mc_mail");
+    EXPECT_TRUE(PageControl::isShown("mail"));
+    ASSERT_TRUE(MailLogic::mail_list && !MailLogic::mail_list->empty());
+    EXPECT_EQ(MailLogic::mail_list->front()->id, 1'049'999);
+    game.frames(24);
+    game.drag({360, 900}, {360, 300});
+    game.frames(24);
+    game.back();
+}
+
 /// The pictures of the summons page, one an offer.
 constexpr const char* OFFER_PICTURES[] = {"olympian", "argonauts", "muster", "levy"};
 
@@ -321,6 +392,12 @@ const Hostility HOSTILITIES[] = {
     {.name = "a trickle under the silence limit", .serve = &trickle, .meet = &openTheRanking},
     {.name = "a damaged store", .harm_folder = &damageTheStore},
     {.name = "a folder in place of the store", .harm_folder = &putAFolderInPlaceOfTheStore},
+    {.name = "a sparse store of 8 GB", .harm_folder = aSparseStoreOf(8ULL << 30)},
+    {.name = "a store of 1 GB", .harm_folder = aSparseStoreOf(1ULL << 30)},
+    {.name = "a store of 1,000,000 keys", .harm_folder = &storeAMillionKeys, .meet = &switchTheMusicOff},
+    {.name = "50 junk cookies with a refusal", .serve = &refuseWithJunkCookies, .meet = &openTheRankingTwice},
+    {.name = "a chat answer of 14.8 MB", .serve = &serveAHugeChatAnswer},
+    {.name = "50,000 mails", .serve = &serveAFullMailBox, .meet = &openTheMails},
     // Texts from the server.
     {.name = "a chat line of 1 MB without a space", .serve = chatLines({repeated("x", 1 << 20)}), .meet = &openTheChat},
     {.name = "three chat lines of 10,000 stacked marks",

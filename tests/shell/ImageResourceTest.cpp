@@ -16,6 +16,8 @@ protected:
         InterFileControl::initForClient({});
         ImageResource::init(server.url());
     }
+    /// The pictures kept in memory count against what all pictures may hold, in whatever test comes next.
+    ~ImageCache() override { ImageResource::init(""); }
 
     void request(const std::string& name, const std::string& extension = "png") {
         ImageResource::request(

@@ -89,6 +89,16 @@ TEST_F(ClientLibrary, AGateOpensOnlyAfterItsExpiry) {
 }
 
 TEST_F(ClientLibrary, LogsByLevelToTheChosenOutput) {
+    // The log's settings are the client's, and outlive the test.
+    struct PutBack {
+        int level = Logger::logging_level;
+        std::string output = Logger::output;
+        ~PutBack() {
+            Logger::logging_level = level;
+            Logger::output = output;
+            Logger::func(nullptr);
+        }
+    } const put_back;
     Logger::logging_level = Logger::WARN;
     Logger::info("dropped");
     Logger::warn("kept", 3, true);

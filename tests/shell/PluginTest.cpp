@@ -12,6 +12,7 @@
 #include "platform/storage/PrivateFiles.h"
 #include "shell/ScriptedServer.h"
 #include "shell/ShellTest.h"
+#include "support/Listening.h"
 
 namespace gorvane {
 namespace {
@@ -31,11 +32,13 @@ protected:
         const auto note = [this](const std::string& state, MaybeText first, MaybeText second) {
             heard_.push_back(cat(state, "|", first.value_or("none"), "|", second.value_or("none")));
         };
-        InterDevice::back_purchase.register_(note);
-        InterDevice::back_naver_login.register_(note);
-        InterDevice::back_naver_is_valid_token.register_([this](const std::string& valid) { heard_.push_back(valid); });
-        InterDevice::back_googlegames_signin.register_(
-            [this](bool success, MaybeText user) { heard_.push_back(cat(success, "|", user.value_or("none"))); });
+        InterDevice::back_purchase.register_({&listening_, note});
+        InterDevice::back_naver_login.register_({&listening_, note});
+        InterDevice::back_naver_is_valid_token.register_(
+            {&listening_, [this](const std::string& valid) { heard_.push_back(valid); }});
+        InterDevice::back_googlegames_signin.register_({&listening_, [this](bool success, MaybeText user) {
+                                                            heard_.push_back(cat(success, "|", user.value_or("none")));
+                                                        }});
     }
 
     /// What the answer signals have carried since the last call, one answer a line.
@@ -56,6 +59,7 @@ protected:
 
 private:
     std::vector<std::string> heard_;
+    Listening listening_;
 };
 
 TEST_F(Plugins, WithoutServicesEveryRequestIsStillAnswered) {

@@ -24,6 +24,8 @@ struct ScriptedServer::State {
                                       [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     }
 
+    ScopedSwitch http_by_hand = Http::deliverManually();
+    ScopedSwitch pictures_by_hand = PictureDecoder::deliverManually();
     httplib::Server server;
     int port = 0;
     std::thread thread;
@@ -33,8 +35,6 @@ struct ScriptedServer::State {
 };
 
 ScriptedServer::ScriptedServer() : state_(std::make_unique<State>()) {
-    Http::deliverManually();
-    PictureDecoder::deliverManually();
     const auto serve = [this](const auto& request, auto& response) { state_->serve(request, response); };
     state_->server.Get(".*", serve).Post(".*", serve).set_tcp_nodelay(true);
     state_->port = state_->server.bind_to_any_port("127.0.0.1");

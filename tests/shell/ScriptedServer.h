@@ -9,7 +9,7 @@
 namespace gorvane {
 
 /// A real HTTP server on loopback that notes what it is asked and answers as the test says: "<r/>" unless told
-/// otherwise. Making one puts the client's HTTP and its picture decoding on manual delivery.
+/// otherwise. While it lives, the client's HTTP and its picture decoding are on manual delivery.
 class ScriptedServer {
 public:
     struct Asked {

@@ -32,10 +32,14 @@ TEST_F(Sounds, SwitchingMusicOnPlaysTheMainMusic) {
 }
 
 TEST_F(Sounds, SwitchingEffectsOffIsHeardAndOnIsNot) {
+    // What earlier tests played stays in the list, so only what this one adds counts.
+    const std::deque<std::string> before = Audio::played();
     OptionControl::toggleEfx();
-    EXPECT_EQ(Audio::played().size(), 1);
+    const std::deque<std::string> heard = Audio::played();
+    EXPECT_NE(heard, before);
+    EXPECT_EQ(heard.back(), "option_onoff");
     OptionControl::toggleEfx();
-    EXPECT_EQ(Audio::played().size(), 1);
+    EXPECT_EQ(Audio::played(), heard);
     EXPECT_EQ(SoundControl::play("unknown"), nullptr);
 }
 

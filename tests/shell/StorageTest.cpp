@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +106,7 @@ TEST_F(Storage, EitherFileIsEnoughForThePreciousKeysAndMendsTheOther) {
         {"half a store", [&] { writeFile("data/gorvane.json", R"({"uid1": "AB)"); }},
         {"a folder for the store", [&] { replaceByAFolder("gorvane.json"); }},
         {"no store", [&] { fs::remove(data + "gorvane.json"); }},
+        {"a store too large to be honest", [&] { fs::resize_file(data + "gorvane.json", 8ULL << 30); }},
         {"a damaged copy", [&] { writeFile("data/gorvane.copy.json", "\xff"); }},
         {"a folder for the copy", [&] { replaceByAFolder("gorvane.copy.json"); }},
         {"no copy", [&] { fs::remove(data + "gorvane.copy.json"); }},
@@ -136,6 +139,58 @@ TEST(DeviceId, ThatCannotBeKeptIsToldOfOnce) {
         EXPECT_THAT(Loop::faults(), IsEmpty());
     }
     fs::remove(file);
+}
+
+/// Starts the real client in a process of its own on that data folder, to be let in by the stand-in.
+pid_t startAClient(const std::string& server, const std::string& data, const std::string& script) {
+    const std::string program = applicationPath("gorvane-drive");
+    std::vector<std::string> arguments = {program, "--server", server, "--services", "local", "--data", data, script};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t client = -1;
+    EXPECT_EQ(::posix_spawn(&client, program.c_str(), &quiet, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    return client;
+}
+
+TEST_F(Storage, TwoClientsThatStartForTheFirstTimeAtOnceAgreeOnOneDeviceId) {
+    standin::Server server({.account = "new"});
+    const std::string script = writeFile("script", "expect IntroPage\n");
+    for (int round = 0; round < 24; ++round) {
+        const std::string data = cat(folder, "/round", round);
+        const pid_t clients[] = {startAClient(server.url(), data, script), startAClient(server.url(), data, script)};
+        for (const pid_t client : clients) {
+            int status = -1;
+            ::waitpid(client, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        const auto logins = server.received("auth/DeviceLogin2");
+        ASSERT_EQ(logins.size(), 2 * (round + 1));
+        PrivateFiles::setFolder(data);
+        const std::string kept = KeyValueStore("gorvane", {"uid1"}).text("uid1");
+        EXPECT_EQ(logins.rbegin()[0].param("uid1"), kept) << "round " << round;
+        EXPECT_EQ(logins.rbegin()[1].param("uid1"), kept) << "round " << round;
+    }
+}
+
+TEST_F(Storage, ANewDeviceIdMadeBecauseBothFilesWereDamagedIsToldOfOnce) {
+    writeFile("data/gorvane.json", R"({"uid1": "AB)");
+    writeFile("data/gorvane.copy.json", "\xff");
+    standin::Server server({.account = "new"});
+    Driver client({.launch = {.server = server.url(), .services = "local", .data_dir = folder + "/data"}});
+    client.expect("SimplePopup");
+    EXPECT_EQ(client.textOf("text_message"), L::g("UI_TEXT.PAGE_TITLE.UID_REPLACED"));
+    for (const Sight& sight : Sight::all()) EXPECT_FALSE(sight.clipped) << sight.path;
+    client.back();
+    client.frames(48);
+    EXPECT_THAT(client.popups(), Not(testing::Contains("SimplePopup")));
+    EXPECT_EQ(KeyValueStore("gorvane", {"uid1"}).text("uid1"),
+              server.received("auth/DeviceLogin2").back().param("uid1"));
 }
 
 TEST_F(Storage, AConfigurationReplacesWhatItNamesAndRefusesWhatItCannotMean) {

@@ -48,7 +48,8 @@ TEST_F(Transport, EachChannelKeepsFiveInFlightAndTheRestInOrder) {
     for (int i = 0; i < 7; ++i) requests.push_back(Comm::request(toText(i), {}, {}, {.failed = failed}));
     EXPECT_EQ(Http::inFlight(), 5);
 
-    EXPECT_EQ(ChatComm::request("", {})->id, 8);
+    // The channels share one count.
+    EXPECT_EQ(ChatComm::request("", {})->id, requests.front()->id + 7);
     EXPECT_EQ(Http::inFlight(), 6);
     server.settle();
     EXPECT_THAT(last_two_at_first_failure, ElementsAre(Request::State::send, Request::State::wait));
@@ -60,6 +61,17 @@ TEST_F(Transport, SendsTheServersCookieBack) {
     server.answer("/game/auth/login", {.headers = {{"Set-Cookie", "session=abc; Path=/"}}});
     EXPECT_EQ(send("auth/login").cookie, "");
     EXPECT_EQ(send("town/data").cookie, "session=abc");
+
+    server.answer("/game/auth/refused", {.status = 503, .headers = {{"Set-Cookie", "session=junk; Path=/"}}});
+    send("auth/refused");
+    EXPECT_EQ(send("town/data").cookie, "session=abc") << "what a failed answer sets is dropped";
+
+    server.answer("/game/auth/again", {.headers = {{"Set-Cookie", "session=def; Path=/"}}});
+    send("auth/again");
+    EXPECT_EQ(send("town/data").cookie, "session=def");
+    server.answer("/game/auth/logout", {.headers = {{"Set-Cookie", "session=; Path=/; Max-Age=0"}}});
+    send("auth/logout");
+    EXPECT_EQ(send("town/data").cookie, "") << "what the server ends is not sent";
 }
 
 TEST_F(Transport, EveryFailureEndsInTheFailureHandlerAndNothingIsResent) {
@@ -96,19 +108,23 @@ TEST_F(Transport, EveryFailureEndsInTheFailureHandlerAndNothingIsResent) {
 }
 
 TEST_F(Transport, TheLogBlanksCredentialsAndTheWireDoesNot) {
-    const auto asked = send("auth/x", {{"uid1", "S"},
-                                       {"uid2", "S"},
-                                       {"token", "S"},
-                                       {"user_data", "S"},
-                                       {"data", "S"},
-                                       {"extra_data", "S"},
-                                       {"password", "S"},
-                                       {"name", "N"}});
-    EXPECT_EQ(std::ranges::count(asked.target, 'S'), 7);
-    EXPECT_THAT(log,
-                HasSubstr("[Comm #1 send]\n"
-                          "[Comm #1 request] auth/x(uid1=&uid2=&token=&user_data=&data=&extra_data=&password=&name=N)\n"
-                          "[Comm #1 complete] 0ms\n"));
+    const auto id = Comm::request("auth/x", {},
+                                  {{"uid1", "S"},
+                                   {"uid2", "S"},
+                                   {"token", "S"},
+                                   {"user_data", "S"},
+                                   {"data", "S"},
+                                   {"extra_data", "S"},
+                                   {"password", "S"},
+                                   {"name", "N"}})
+                        ->id;
+    server.settle();
+    EXPECT_EQ(std::ranges::count(server.asked().back().target, 'S'), 7);
+    const std::string line = cat("[Comm #", id, " ");
+    EXPECT_THAT(
+        log, HasSubstr(cat(line, "send]\n", line,
+                           "request] auth/x(uid1=&uid2=&token=&user_data=&data=&extra_data=&password=&name=N)\n", line,
+                           "complete] 0ms\n")));
 }
 
 TEST_F(Transport, AListRunsOnePageAtATimeAndStopsAtAFailure) {

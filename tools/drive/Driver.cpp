@@ -33,7 +33,11 @@ std::vector<Sight> withText(std::vector<Sight> sights, std::string_view text) {
 
 }  // namespace
 
-Driver::Driver(DriverOptions options) : epoch_seconds_(FIRST_MOMENT_MS / 1000) {
+Driver::Driver(DriverOptions options)
+    : epoch_seconds_(FIRST_MOMENT_MS / 1000),
+      http_by_hand_(Http::deliverManually()),
+      http_in_turn_(Http::sendInTurn()),
+      pictures_by_hand_(PictureDecoder::deliverManually()) {
     if (options.launch.server.empty()) {
         Loop::setEpoch(FIRST_MOMENT_MS);
         const std::string& data_dir = options.launch.data_dir;
@@ -46,9 +50,6 @@ Driver::Driver(DriverOptions options) : epoch_seconds_(FIRST_MOMENT_MS / 1000) {
         if (options.launch.pre_login.starts_with('/')) options.launch.pre_login.replace(0, 1, server_->url());
     }
     Random::seed(1);
-    Http::deliverManually();
-    Http::sendInTurn();
-    PictureDecoder::deliverManually();
     document_ = std::make_unique<GlobalLive>(options.launch);
     Loop::requestFrame();
 }

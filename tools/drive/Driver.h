@@ -9,6 +9,7 @@
 
 #include "client/LaunchOptions.h"
 #include "drive/Sight.h"
+#include "platform/base/ScopedSwitch.h"
 #include "standin/Server.h"
 
 namespace gorvane {
@@ -74,6 +75,10 @@ private:
     void step(double ms, double server_ahead_ms);
 
     std::atomic<double> epoch_seconds_;
+    /// Virtual time and repeatable play, while the driver lives.
+    ScopedSwitch http_by_hand_;
+    ScopedSwitch http_in_turn_;
+    ScopedSwitch pictures_by_hand_;
     std::unique_ptr<standin::Server> server_;
     std::unique_ptr<GlobalLive> document_;
 };

@@ -28,7 +28,8 @@ void readForm(std::string_view form, Received& into) {
 }
 
 Received readRequest(const httplib::Request& http) {
-    Received request{http.path.substr(std::min<size_t>(1, http.path.size())), http.method, {}};
+    Received request{
+        http.path.substr(std::min<size_t>(1, http.path.size())), http.method, {}, http.get_header_value("Cookie")};
     if (request.page.starts_with("game/")) request.page.erase(0, 5);
     if (request.page == "chat/") request.page = "chat";
     if (const size_t mark = http.target.find('?'); mark != std::string::npos) {
@@ -110,6 +111,7 @@ private:
         if (change) change(reply);
         out.status = reply.status;
         if (!response.cookie.empty()) out.set_header("Set-Cookie", response.cookie + "; Path=/; HttpOnly");
+        for (const std::string& cookie : reply.cookies) out.set_header("Set-Cookie", cookie);
         if (reply.drop) {
             out.set_content_provider(1, response.type.c_str(),
                                      [](size_t, size_t, httplib::DataSink&) { return false; });

@@ -27,6 +27,8 @@ struct Options {
 struct Received {
     std::string page, method;
     std::multimap<std::string, std::string> params;
+    /// The cookies that came with it, as the header holds them.
+    std::string cookie = {};
 
     /// The first value of that name, or "".
     std::string param(const std::string& name) const;
@@ -41,6 +43,8 @@ struct Reply {
     bool drop = false;
     /// Sends the body a byte at a time, this many milliseconds apart, as a server does that wants to hold the client.
     int trickle_ms = 0;
+    /// Set-Cookie headers sent besides the login's.
+    std::vector<std::string> cookies = {};
 };
 
 /// The game, chat and web hosts in one, listening on loopback on a thread of its own.

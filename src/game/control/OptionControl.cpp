@@ -45,7 +45,10 @@ void OptionControl::init() {
 }
 
 std::string OptionControl::getUid1() {
-    if (getSO().text("uid1").empty()) uid1_unsaved = !store->set("uid1", Uid::createUID());
+    if (!getSO().text("uid1").empty()) return getSO().text("uid1");
+    // Another client may be starting on the same folder for the first time too; the id that either writes first holds.
+    uid1_unsaved = !store->setOnce("uid1", Uid::createUID());
+    uid1_replaced = store->foundDamaged();
     return getSO().text("uid1");
 }
 

@@ -29,6 +29,9 @@ public:
     static std::string getUid1();
     /// Whether the id made in this run could not be stored, so that the next start will play another account.
     static inline bool uid1_unsaved = false;
+    /// Whether the id was made in this run because the store and its copy were both damaged, so that the game played on
+    /// this device before is no longer reached from it.
+    static inline bool uid1_replaced = false;
 
     static bool efx_on();
     static bool bgm_on();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "game/common/net/Comm.h"
 #include "game/control/PopupControl.h"
@@ -13,12 +15,42 @@
 #include "game/display/popup/MailPopup.h"
 #include "game/display/popup/base/SimplePopup.h"
 #include "quernkit/localization/L.h"
+#include "quernkit/log/Logger.h"
 
 namespace gorvane {
 namespace {
 
 /// No battle report is ever held, so the newest known one stays at none.
 constexpr int LAST_RECORD = 0;
+
+/// An honest mailbox holds a few dozen mails, which the server keeps for weeks; binding one takes a few microseconds of
+/// the loop and a kilobyte, so a list of tens of thousands is cut to the newest of these, and so is what is held.
+constexpr std::size_t MOST_MAILS = 1000;
+
+/// The rows of the answer with the highest ids, at most the most that are held, in the answer's order.
+std::vector<Xml> newestRows(const Xml& answer) {
+    std::vector<Xml> rows = answer.rows("mail_list", "mail");
+    if (rows.size() <= MOST_MAILS) return rows;
+    std::vector<std::pair<int, std::size_t>> ids;
+    ids.reserve(rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) ids.emplace_back(rows[index].integer("id"), index);
+    const auto newest_end = ids.begin() + MOST_MAILS;
+    std::ranges::nth_element(ids, newest_end, std::greater());
+    std::sort(ids.begin(), newest_end, [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<Xml> newest;
+    newest.reserve(MOST_MAILS);
+    for (auto id = ids.begin(); id != newest_end; ++id) newest.push_back(rows[id->second]);
+    Logger::info(cat("The mail list holds ", rows.size(), " mails; the newest ", MOST_MAILS, " are kept."));
+    return newest;
+}
+
+/// Lets the oldest go once more are held than the most.
+void forgetTheOldest(std::vector<std::shared_ptr<Mail>>& mails) {
+    while (mails.size() > MOST_MAILS) {
+        MailLogic::mail_map.erase(mails.back()->id);
+        mails.pop_back();
+    }
+}
 
 /// Rebinds the held mail that the element describes; null when it is not held.
 std::shared_ptr<Mail> rebind(const Xml& element) {
@@ -40,7 +72,7 @@ void publish(const Xml& answer) {
 void listLoaded(const Xml& answer) {
     auto& mails = MailLogic::mail_list;
     if (!mails) mails.emplace();
-    for (const Xml& element : answer.rows("mail_list", "mail")) {
+    for (const Xml& element : newestRows(answer)) {
         if (rebind(element)) continue;
         const auto mail = bindOne<Mail>(element);
         MailLogic::mail_map[mail->id] = mail;
@@ -48,6 +80,7 @@ void listLoaded(const Xml& answer) {
         MailLogic::last_mail = std::max(MailLogic::last_mail, mail->id);
     }
     std::ranges::sort(*mails, std::greater(), &Mail::id);
+    forgetTheOldest(*mails);
     publish(answer);
     if (const auto rewarded = bindOne<Rewarded>(answer.child("rewarded"))) rewarded->showRewardPopup();
 }

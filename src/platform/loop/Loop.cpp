@@ -19,10 +19,13 @@ struct Timer {
     double period = 0;
 };
 
+double systemEpochMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 struct State {
     double now = 0;
-    double epoch_at_start =
-        std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    double epoch_at_start = systemEpochMs();
     /// Read from other threads too: a clip made anywhere, as the stand-in's pictures are, notes the frame it was made
     /// in.
     std::atomic<long> frame = 0;
@@ -259,6 +262,22 @@ void Loop::advanceTo(double ms) {
     s.now = std::max(s.now, ms);
     s.frame = std::max(s.frame.load(), frameAt(s.now));
     runPosted();
+}
+
+void Loop::reset() {
+    State& s = state();
+    s.timers.clear();
+    s.frame_calls.clear();
+    s.now = 0;
+    s.frame = 0;
+    s.epoch_at_start = systemEpochMs();
+    s.frame_wanted.reset();
+    s.kept.clear();
+    s.faults.clear();
+    s.quitting = false;
+    s.longest_event_ms = 0;
+    const std::lock_guard lock(s.posting);
+    s.posted.clear();
 }
 
 std::optional<double> Loop::nextDeadline(bool with_frames) {

@@ -78,6 +78,9 @@ public:
     static void setWaker(std::function<void()> wake);
     /// Runs what was posted, and every timer and frame due up to that time, in order.
     static void advanceTo(double ms);
+    /// As in a process that has just started, for tests that run one after another in one process: the clock starts
+    /// again at 0, and every timer, call, kept object and fault is dropped. The frame's listeners stay.
+    static void reset();
     /// When `advanceTo` will next have something to do, if ever. Without frames, only timers, what was posted and
     /// calls in so many frames count: what a loop that draws nothing must wake for.
     static std::optional<double> nextDeadline(bool with_frames = true);

@@ -18,7 +18,7 @@ namespace {
 constexpr std::chrono::minutes DEADLINE{3};
 
 std::atomic<bool> delivering_manually = false;
-bool sending_in_turn = false;
+std::atomic<bool> sending_in_turn = false;
 std::chrono::milliseconds deadline = DEADLINE;
 
 /// Never destroyed, as what the completions hold must not outlive the other statics.
@@ -36,6 +36,8 @@ HttpWorker& worker();
 void completeNext() {
     if (delivering_manually) return;
     if (const auto outcome = worker().takeOutcome()) complete(*outcome);
+    // Those that came in behind a document being read are told of once, when it is, and each is an event of its own.
+    if (worker().hasOutcome()) Loop::post(&completeNext);
 }
 
 HttpWorker& worker() {
@@ -45,32 +47,32 @@ HttpWorker& worker() {
     return worker;
 }
 
-void send(const std::string& url, std::optional<std::string> form, Http::Completion done) {
+void send(const std::string& url, std::optional<std::string> form, Http::Completion done, Http::Body body) {
     static long last_id = 0;
     completions()[++last_id] = std::move(done);
-    worker().start({last_id, url, std::move(form), sending_in_turn, deadline});
+    worker().start({last_id, url, std::move(form), sending_in_turn, deadline, body == Http::Body::document});
 }
 
 }  // namespace
 
-void Http::get(const std::string& url, Completion done) {
-    send(url, std::nullopt, std::move(done));
+void Http::get(const std::string& url, Completion done, Body body) {
+    send(url, std::nullopt, std::move(done), body);
 }
 
-void Http::post(const std::string& url, const std::string& form, Completion done) {
-    send(url, form, std::move(done));
+void Http::post(const std::string& url, const std::string& form, Completion done, Body body) {
+    send(url, form, std::move(done), body);
 }
 
 int Http::inFlight() {
     return static_cast<int>(completions().size());
 }
 
-void Http::deliverManually() {
-    delivering_manually = true;
+ScopedSwitch Http::deliverManually() {
+    return ScopedSwitch(delivering_manually);
 }
 
-void Http::sendInTurn() {
-    sending_in_turn = true;
+ScopedSwitch Http::sendInTurn() {
+    return ScopedSwitch(sending_in_turn);
 }
 
 std::chrono::milliseconds Http::setDeadline(std::chrono::milliseconds time) {

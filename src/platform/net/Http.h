@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/base/Callback.h"
+#include "platform/base/ScopedSwitch.h"
+#include "platform/data/Xml.h"
 
 namespace gorvane {
 
@@ -15,24 +17,36 @@ struct HttpResult {
     std::string error;
     /// Where the body came from, after any redirection.
     std::string url;
+    /// For a request that asked for a document, the body read as one, and then the body is left empty; none, and why in
+    /// `document_error`, when it is not.
+    Xml document;
+    std::string document_error;
 };
 
-/// Requests that never block the loop and never complete inside the call. Cookies are kept for the run. An error
-/// status, a connection silent for 30 seconds, or an answer unfinished at the deadline is a failure.
+/// Requests that never block the loop and never complete inside the call. Cookies are kept for the run, but none of an
+/// answer that failed. An error status, a connection silent for 30 seconds, or an answer unfinished at the deadline is
+/// a failure.
 class Http {
 public:
     using Completion = Callback<const HttpResult&>;
+    enum class Body {
+        bytes,
+        /// An XML document, read on a thread of its own: an answer of megabytes would hold the loop for a second.
+        /// The completions still run in the order the answers came in.
+        document,
+    };
 
-    static void get(const std::string& url, Completion done);
-    static void post(const std::string& url, const std::string& form, Completion done);
+    static void get(const std::string& url, Completion done, Body body = Body::bytes);
+    static void post(const std::string& url, const std::string& form, Completion done, Body body = Body::bytes);
 
     /// Requests whose completion has not run yet.
     static int inFlight();
 
-    /// For play on virtual time: from now on, completions run only in `deliver`.
-    static void deliverManually();
-    /// For repeatable play: from now on, the server gets one request at a time, in the order of their sending.
-    static void sendInTurn();
+    /// For play on virtual time: while the switch lives, completions run only in `deliver`.
+    static ScopedSwitch deliverManually();
+    /// For repeatable play: while the switch lives, the server gets one request at a time, in the order of their
+    /// sending.
+    static ScopedSwitch sendInTurn();
     /// How long the requests sent from now on may take in all, however steadily the server trickles: by default long
     /// enough for the largest answer over the slowest phone line. Tests of a slow server shorten it. Gives the one it
     /// replaces.

@@ -1,5 +1,6 @@
 #include "platform/net/HttpTransfer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/Strings.h"
@@ -30,7 +31,7 @@ std::string describe(CURLcode code) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::string>& form,
-                           std::chrono::milliseconds deadline, CURLSH* cookies) {
+                           std::chrono::milliseconds deadline, CURLSH* sessions) {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
     set(CURLOPT_URL, Url::encodeStrays(url).c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -38,7 +39,8 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::stri
     set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     set(CURLOPT_USERAGENT, "Gorvane");
     set(CURLOPT_ACCEPT_ENCODING, "gzip");
-    set(CURLOPT_SHARE, cookies);
+    set(CURLOPT_SHARE, sessions);
+    // Starts the cookie engine, which reads no file.
     set(CURLOPT_COOKIEFILE, "");
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_CONNECTTIMEOUT, PATIENCE_SECONDS);
@@ -49,7 +51,7 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::stri
     set(CURLOPT_FRESH_CONNECT, 1L);
     set(CURLOPT_FORBID_REUSE, 1L);
     set(CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
-    set(CURLOPT_WRITEDATA, &body_);
+    set(CURLOPT_WRITEDATA, this);
     if (Url::isLoopback(url)) set(CURLOPT_PROXY, "");
     if (form) set(CURLOPT_COPYPOSTFIELDS, form->c_str());
 }
@@ -66,9 +68,17 @@ HttpResult HttpTransfer::finish(CURLcode code) {
     return {.ok = true, .body = std::move(body_), .url = url ? url : ""};
 }
 
-std::size_t HttpTransfer::receive(char* bytes, std::size_t, std::size_t count, void* body) {
-    std::string& received = *static_cast<std::string*>(body);
+std::size_t HttpTransfer::receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    std::string& received = self.body_;
     if (received.size() + count > MAX_BODY_BYTES) return 0;
+    if (received.empty()) {
+        // Room for what the server says it sends, within the limit, so that a large answer is not held twice over
+        // while it grows; a compressed one says the size on the wire, and grows from there.
+        curl_off_t length = -1;
+        curl_easy_getinfo(self.handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0) received.reserve(std::min(static_cast<std::size_t>(length), MAX_BODY_BYTES));
+    }
     received.append(bytes, count);
     return count;
 }

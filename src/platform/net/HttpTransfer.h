@@ -16,7 +16,7 @@ class HttpTransfer {
 public:
     /// With a form it is a POST. Unfinished at the deadline, it fails.
     HttpTransfer(const std::string& url, const std::optional<std::string>& form, std::chrono::milliseconds deadline,
-                 CURLSH* cookies);
+                 CURLSH* sessions);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
@@ -24,7 +24,7 @@ public:
     HttpResult finish(CURLcode code);
 
 private:
-    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* body);
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer);
 
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), &curl_easy_cleanup};
     std::string body_;

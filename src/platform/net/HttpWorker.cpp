@@ -1,5 +1,6 @@
 #include "platform/net/HttpWorker.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -9,9 +10,8 @@ namespace gorvane {
 HttpWorker::HttpWorker(void (*on_outcome)()) : on_outcome_(on_outcome) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
-    cookies_ = curl_share_init();
-    curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    curl_share_setopt(cookies_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    sessions_ = curl_share_init();
+    curl_share_setopt(sessions_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
 }
 
 HttpWorker::~HttpWorker() {
@@ -19,19 +19,26 @@ HttpWorker::~HttpWorker() {
     for (const auto& [handle, running] : running_) curl_multi_remove_handle(multi_, handle);
     running_.clear();
     curl_multi_cleanup(multi_);
-    curl_share_cleanup(cookies_);
+    curl_share_cleanup(sessions_);
     curl_global_cleanup();
 }
 
 void HttpWorker::rest() {
-    if (!thread_.joinable()) return;
-    thread_.request_stop();
-    curl_multi_wakeup(multi_);
-    thread_.join();
+    if (thread_.joinable()) {
+        thread_.request_stop();
+        curl_multi_wakeup(multi_);
+        thread_.join();
+    }
+    // It reads what has come before it ends.
+    if (reader_.joinable()) {
+        reader_.request_stop();
+        reader_.join();
+    }
 }
 
 void HttpWorker::start(Job job) {
     if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+    if (!reader_.joinable()) reader_ = std::jthread([this](const std::stop_token& stop) { read(stop); });
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     curl_multi_wakeup(multi_);
@@ -39,15 +46,25 @@ void HttpWorker::start(Job job) {
 
 std::optional<HttpWorker::Outcome> HttpWorker::takeOutcome() {
     const std::lock_guard lock(mutex_);
-    if (outcomes_.empty()) return std::nullopt;
+    if (outcomes_.empty() || outcomes_.front().unread) return std::nullopt;
     Outcome outcome = std::move(outcomes_.front());
     outcomes_.pop_front();
     return outcome;
 }
 
+bool HttpWorker::hasOutcome() {
+    const std::lock_guard lock(mutex_);
+    return readyOutcomes() > 0;
+}
+
+std::size_t HttpWorker::readyOutcomes() const {
+    const auto unread = std::ranges::find(outcomes_, true, &Outcome::unread);
+    return static_cast<std::size_t>(unread - outcomes_.begin());
+}
+
 void HttpWorker::awaitOutcomes(std::size_t count, std::chrono::milliseconds patience) {
     std::unique_lock lock(mutex_);
-    outcome_ready_.wait_for(lock, patience, [&] { return outcomes_.size() >= count; });
+    outcome_ready_.wait_for(lock, patience, [&] { return readyOutcomes() >= count; });
 }
 
 void HttpWorker::run(const std::stop_token& stop) {
@@ -70,10 +87,11 @@ std::optional<HttpWorker::Job> HttpWorker::nextJob() {
 }
 
 void HttpWorker::begin(const Job& job) {
-    auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, job.deadline, cookies_);
+    auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, job.deadline, sessions_);
     CURL* handle = transfer->handle();
+    std::vector<std::string> lent = cookies_.lend(handle);
     if (curl_multi_add_handle(multi_, handle) == CURLM_OK) {
-        running_[handle] = {job.id, std::move(transfer)};
+        running_[handle] = {job.id, std::move(transfer), std::move(lent), job.document};
     } else {
         report({job.id, transfer->finish(CURLE_FAILED_INIT)});
     }
@@ -86,15 +104,46 @@ void HttpWorker::collectFinished() {
         const CURLcode code = message->data.result;
         const Running finished = std::move(running_.extract(message->easy_handle).mapped());
         curl_multi_remove_handle(multi_, finished.transfer->handle());
-        report({finished.id, finished.transfer->finish(code)});
+        HttpResult result = finished.transfer->finish(code);
+        if (result.ok) cookies_.keep(finished.transfer->handle(), finished.lent_cookies);
+        const bool unread = result.ok && finished.document;
+        report({finished.id, std::move(result), unread});
     }
 }
 
 void HttpWorker::report(Outcome outcome) {
+    const bool unread = outcome.unread;
     {
         const std::lock_guard lock(mutex_);
         outcomes_.push_back(std::move(outcome));
     }
+    if (unread) {
+        document_came_.notify_one();
+    } else {
+        tellOfOutcome();
+    }
+}
+
+void HttpWorker::read(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    const auto unread = [this] { return std::ranges::find(outcomes_, true, &Outcome::unread); };
+    while (document_came_.wait(lock, stop, [&] { return unread() != outcomes_.end(); })) {
+        // Only this thread changes an unread outcome, and none is taken before it is read, so it stays in place.
+        Outcome& outcome = *unread();
+        lock.unlock();
+        HttpResult& result = outcome.result;
+        result.document = Xml::parse(result.body, &result.document_error);
+        // The document holds all that the bytes did, and a large answer would be kept twice.
+        if (result.document) std::string().swap(result.body);
+        lock.lock();
+        outcome.unread = false;
+        lock.unlock();
+        tellOfOutcome();
+        lock.lock();
+    }
+}
+
+void HttpWorker::tellOfOutcome() {
     outcome_ready_.notify_all();
     on_outcome_();
 }

@@ -72,8 +72,8 @@ double PictureDecoder::takeLongestDecodeMs() {
     return threads().takeLongestMs();
 }
 
-void PictureDecoder::deliverManually() {
-    delivering_manually = true;
+ScopedSwitch PictureDecoder::deliverManually() {
+    return ScopedSwitch(delivering_manually);
 }
 
 void PictureDecoder::deliver() {

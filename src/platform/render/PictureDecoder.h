@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Callback.h"
+#include "platform/base/ScopedSwitch.h"
 #include "platform/render/Drawing.h"
 
 namespace gorvane {
@@ -26,8 +27,8 @@ public:
     /// The most processor time that the decoding of one picture has taken since the last call, in milliseconds.
     static double takeLongestDecodeMs();
 
-    /// For play on virtual time: from now on, the decoding starts and the answers run only in `deliver`.
-    static void deliverManually();
+    /// For play on virtual time: while the switch lives, the decoding starts and the answers run only in `deliver`.
+    static ScopedSwitch deliverManually();
     /// Decodes all that is pending, then runs the answers, each as an event, in the order of asking. It keeps no
     /// thread when it returns.
     static void deliver();

@@ -1,11 +1,13 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "platform/base/Strings.h"
 #include "platform/base/Trace.h"
 #include "platform/data/Json.h"
+#include "platform/storage/FileLock.h"
 #include "platform/storage/PrivateFiles.h"
 
 namespace gorvane {
@@ -22,11 +24,19 @@ std::string toJson(const KeyValueStore::Value& value) {
     return text ? Json::quote(*text) : toText(std::get<bool>(value));
 }
 
-/// What the file holds. One that cannot be understood, or whatever else stands in its place, is set aside.
-std::map<std::string, KeyValueStore::Value> load(const std::string& file) {
-    const Json stored = Json::parse(PrivateFiles::read(file).value_or(""));
+/// An honest store holds a handful of switches and ids, under 1 KB; a larger one was not written by this game, and is
+/// neither read whole nor kept in memory.
+constexpr std::size_t MOST_BYTES = 64 << 10;
+
+/// What the file holds. One that cannot be understood, one too large to be honest, or whatever else stands in its
+/// place, is set aside, and `damaged` is then set.
+std::map<std::string, KeyValueStore::Value> load(const std::string& file, bool& damaged) {
+    const Json stored = Json::parse(PrivateFiles::read(file, MOST_BYTES).value_or(""));
     if (!stored.isObject()) {
-        if (const auto aside = PrivateFiles::setAside(file)) trace(cat(file, " is damaged; it is kept as ", *aside));
+        if (const auto aside = PrivateFiles::setAside(file)) {
+            trace(cat(file, " is damaged; it is kept as ", *aside));
+            damaged = true;
+        }
         return {};
     }
     std::map<std::string, KeyValueStore::Value> values;
@@ -50,12 +60,15 @@ bool write(const std::string& file, const std::map<std::string, KeyValueStore::V
 }  // namespace
 
 KeyValueStore::KeyValueStore(const std::string& name, std::set<std::string> precious)
-    : file_(name + ".json"), copy_file_(name + ".copy.json"), precious_(std::move(precious)) {
+    : file_(name + ".json"),
+      copy_file_(name + ".copy.json"),
+      lock_file_(name + ".lock"),
+      precious_(std::move(precious)) {
     if (!PrivateFiles::hasFolder()) return;
-    values_ = load(file_);
+    values_ = load(file_, found_damaged_);
     if (precious_.empty()) return;
 
-    const Values copy = load(copy_file_);
+    const Values copy = load(copy_file_, found_damaged_);
     bool recovered = false;
     for (const auto& [key, value] : copy) {
         if (precious_.contains(key)) recovered |= values_.try_emplace(key, value).second;
@@ -79,6 +92,19 @@ bool KeyValueStore::set(const std::string& key, Value value) {
     if (!PrivateFiles::hasFolder()) return true;
     const bool copied = precious_.contains(key) && writeCopy();
     return writeStore() || copied;
+}
+
+bool KeyValueStore::setOnce(const std::string& key, Value value) {
+    if (!PrivateFiles::hasFolder()) return set(key, std::move(value));
+    const FileLock lock(lock_file_);
+    bool damaged = false;
+    const Values kept = load(precious_.contains(key) ? copy_file_ : file_, damaged);
+    if (const auto entry = kept.find(key); entry != kept.end()) {
+        values_[key] = entry->second;
+        writeStore();
+        return true;
+    }
+    return set(key, std::move(value));
 }
 
 KeyValueStore::Values KeyValueStore::preciousValues() const {

@@ -24,6 +24,12 @@ public:
 
     /// False when the value could not be written, so that the next run will not have it.
     bool set(const std::string& key, Value value);
+    /// The same, unless another run on the same folder has written the key since this store opened: then that run's
+    /// value is taken in place of this one, so that two runs that both find it absent agree on one.
+    bool setOnce(const std::string& key, Value value);
+
+    /// Whether a file was set aside as damaged when the store opened.
+    bool foundDamaged() const { return found_damaged_; }
 
 private:
     using Values = std::map<std::string, Value>;
@@ -34,8 +40,10 @@ private:
 
     std::string file_;
     std::string copy_file_;
+    std::string lock_file_;
     std::set<std::string> precious_;
     Values values_;
+    bool found_damaged_ = false;
 };
 
 }  // namespace gorvane

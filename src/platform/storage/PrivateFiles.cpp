@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -67,10 +68,26 @@ std::optional<std::string> PrivateFiles::read(const std::string& path) {
     return exists(path) ? readFile(*locate(path)) : std::nullopt;
 }
 
+std::optional<std::string> PrivateFiles::read(const std::string& path, std::size_t most_bytes) {
+    if (!exists(path)) return std::nullopt;
+    std::ifstream in(*locate(path), std::ios::binary);
+    // One byte more than the most tells a file that is too large, whatever size it claims, even as it grows.
+    std::string bytes(most_bytes + 1, '\0');
+    in.read(bytes.data(), std::ssize(bytes));
+    if (in.bad() || static_cast<std::size_t>(in.gcount()) > most_bytes) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+std::optional<std::string> PrivateFiles::prepare(const std::string& path) {
+    auto file = locate(path);
+    if (file) makeFoldersAbove(*file);
+    return file;
+}
+
 bool PrivateFiles::write(const std::string& path, std::string_view bytes, Durability durability) {
-    const auto file = locate(path);
+    const auto file = prepare(path);
     if (!file) return false;
-    makeFoldersAbove(*file);
 
     std::string draft = *file + ".XXXXXX";
     const int descriptor = ::mkstemp(draft.data());

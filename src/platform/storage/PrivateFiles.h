@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,9 +25,15 @@ public:
 
     static bool exists(const std::string& path);
     static std::optional<std::string> read(const std::string& path);
+    /// None, too, for a file of more bytes than that, which is not read beyond them.
+    static std::optional<std::string> read(const std::string& path, std::size_t most_bytes);
 
     /// Makes the folders on the path and replaces the file in one step. False when that failed.
     static bool write(const std::string& path, std::string_view bytes, Durability durability = Durability::cached);
+
+    /// Where the file is, with the folders above it made, for what only a path can do; none for a path that would lead
+    /// out.
+    static std::optional<std::string> prepare(const std::string& path);
 
     /// False when the file is still there.
     static bool remove(const std::string& path);

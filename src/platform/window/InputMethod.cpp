@@ -1,39 +1,45 @@
 #include "platform/window/InputMethod.h"
 
-#include <cctype>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 #include <gio/gio.h>
+#include <sys/stat.h>
 
 #include "platform/base/Strings.h"
+#include "platform/base/Trace.h"
+#include "platform/loop/Loop.h"
+#include "platform/window/InputMethodDialect.h"
+#include "platform/window/InputMethodInbox.h"
 
 namespace gorvane {
 namespace {
 
-constexpr int ANSWER_MS = 1000;
+using Clock = std::chrono::steady_clock;
+
+// An input method answers a key in a few milliseconds, and the loop waits for that, so that what it does with the key
+// comes before the key's own events. It waits no longer: a key answered later holds the player's input until then.
+constexpr auto KEY_ANSWER = std::chrono::milliseconds(40);
+// It answers within this even while it loads a language's tables on the first key; one that keeps a key longer has
+// stopped answering, and is given up on for the rest of the run.
+constexpr auto STALL = std::chrono::milliseconds(1000);
+// Reaching the input method at the start, all steps together: the connection, the bus's greeting, the input context.
+constexpr int CONNECT_MS = 500;
 // ibus's and fcitx5's flags: the client shows the unfinished text itself, at its caret.
 constexpr std::uint32_t IBUS_PREEDIT_TEXT = 1U << 0;
 constexpr std::uint32_t IBUS_FOCUS = 1U << 3;
-constexpr std::uint32_t IBUS_RELEASED = 1U << 30;
 constexpr std::uint64_t FCITX_PREEDIT = 1U << 1;
 constexpr std::uint64_t FCITX_FORMATTED_PREEDIT = 1U << 4;
-
-/// The two input methods speak alike, under different names.
-struct Dialect {
-    bool ibus;
-    const char* service;
-    const char* context_interface;
-    const char* caret_method;
-};
-
-constexpr Dialect IBUS{true, "org.freedesktop.IBus", "org.freedesktop.IBus.InputContext", "SetCursorLocation"};
-constexpr Dialect FCITX{false, "org.freedesktop.portal.Fcitx", "org.fcitx.Fcitx.InputContext1", "SetCursorRect"};
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -71,234 +77,236 @@ std::string ibusAddress() {
     return "";
 }
 
+/// The session bus that the environment names, or the one in the session's runtime folder. Never one that would have
+/// to be started, or found through the X server, which GIO would do while the loop waits.
 std::string sessionAddress() {
-    gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-    std::string text = address != nullptr ? address : "";
-    g_free(address);
-    return text;
+    if (std::string address = environment("DBUS_SESSION_BUS_ADDRESS"); !address.empty()) return address;
+    const std::string runtime = environment("XDG_RUNTIME_DIR");
+    if (runtime.empty()) return "";
+    const std::string socket = runtime + "/bus";
+    struct stat file {};
+    if (stat(socket.c_str(), &file) != 0 || !S_ISSOCK(file.st_mode)) return "";
+    gchar* escaped = g_dbus_address_escape_value(socket.c_str());
+    std::string address = cat("unix:path=", escaped);
+    g_free(escaped);
+    return address;
 }
 
-std::string textOf(GVariant* value) {
-    gsize length = 0;
-    const char* text = g_variant_get_string(value, &length);
-    return validUtf8({text, length});
-}
-
-/// ibus wraps its texts in a serialised object, whose third member is the text.
-std::string ibusText(GVariant* wrapped) {
-    GVariant* object = g_variant_get_variant(wrapped);
-    std::string text;
-    if (g_variant_is_of_type(object, G_VARIANT_TYPE("(sa{sv}sv)"))) {
-        GVariant* member = g_variant_get_child_value(object, 2);
-        text = textOf(member);
-        g_variant_unref(member);
+/// Cancels what outlasts its time, from a thread of its own, for GIO's blocking connection takes no time limit.
+class Watchdog {
+public:
+    Watchdog(GCancellable* cancellable, Clock::time_point deadline)
+        : thread_([this, cancellable, deadline] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_until(lock, deadline, [this] { return done_; })) g_cancellable_cancel(cancellable);
+          }) {}
+    ~Watchdog() {
+        {
+            const std::scoped_lock lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_one();
+        thread_.join();
     }
-    g_variant_unref(object);
-    return text;
-}
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
 
-std::string fcitxPreedit(GVariant* parts) {
-    std::string text;
-    GVariantIter iter;
-    g_variant_iter_init(&iter, parts);
-    const char* part = nullptr;
-    gint32 format = 0;
-    while (g_variant_iter_next(&iter, "(&si)", &part, &format)) text += part;
-    return validUtf8(text);
-}
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread thread_;
+};
 
-}  // namespace
-
-struct InputMethod::Link {
-    ~Link() {
-        if (connection == nullptr) return;
-        g_dbus_connection_close_sync(connection, nullptr, nullptr);
-        if (filter != 0) g_dbus_connection_remove_filter(connection, filter);
-        g_object_unref(connection);
-    }
-
-    GVariant* call(const char* path, const char* interface, const char* method, GVariant* parameters) const {
-        GError* error = nullptr;
-        GVariant* answer =
-            g_dbus_connection_call_sync(connection, dialect.service, path, interface, method, parameters, nullptr,
-                                        G_DBUS_CALL_FLAGS_NO_AUTO_START, ANSWER_MS, nullptr, &error);
-        if (error != nullptr) g_error_free(error);
-        return answer;
-    }
-
-    /// True if it was answered.
-    bool tell(const char* method, GVariant* parameters = nullptr) const {
-        GVariant* answer = call(context.c_str(), dialect.context_interface, method, parameters);
-        if (answer != nullptr) g_variant_unref(answer);
-        return answer != nullptr;
-    }
-
-    /// Runs in the connection's own thread, for each message in the order of arrival.
+/// What the connection's own thread reads the input context's signals with. GLib may run a filter for a while after
+/// its removal, and frees this only once it no longer runs it.
+struct Listener {
     static GDBusMessage* receive(GDBusConnection* /*connection*/, GDBusMessage* message, gboolean incoming,
                                  gpointer self) {
-        Link& link = *static_cast<Link*>(self);
-        if (incoming == 0 || g_dbus_message_get_message_type(message) != G_DBUS_MESSAGE_TYPE_SIGNAL ||
-            link.context != nullToEmpty(g_dbus_message_get_path(message)) ||
-            std::string_view(link.dialect.context_interface) != nullToEmpty(g_dbus_message_get_interface(message))) {
+        Listener& listener = *static_cast<Listener*>(self);
+        const GDBusMessageType type = g_dbus_message_get_message_type(message);
+        if (incoming != 0 && (type == G_DBUS_MESSAGE_TYPE_METHOD_RETURN || type == G_DBUS_MESSAGE_TYPE_ERROR)) {
+            // A key that the input method failed to handle is the player's.
+            GVariant* body = g_dbus_message_get_body(message);
+            gboolean taken = FALSE;
+            if (type == G_DBUS_MESSAGE_TYPE_METHOD_RETURN && body != nullptr &&
+                g_variant_is_of_type(body, G_VARIANT_TYPE("(b)"))) {
+                g_variant_get(body, "(b)", &taken);
+            }
+            if (!listener.inbox->answer(g_dbus_message_get_reply_serial(message), taken != FALSE)) return message;
+            g_object_unref(message);
+            return nullptr;
+        }
+        if (incoming == 0 || type != G_DBUS_MESSAGE_TYPE_SIGNAL ||
+            listener.context != nullToEmpty(g_dbus_message_get_path(message)) ||
+            std::string_view(listener.dialect.contextInterface()) !=
+                nullToEmpty(g_dbus_message_get_interface(message))) {
             return message;
         }
-        if (std::optional<Action> action =
-                link.read(g_dbus_message_get_member(message), g_dbus_message_get_body(message))) {
-            {
-                const std::scoped_lock lock(link.mutex);
-                link.arrived.push_back(std::move(*action));
-            }
-            SDL_Event wake{.type = link.wake_event};
-            SDL_PushEvent(&wake);
+        if (std::optional<InputMethodAction> action = listener.dialect.read(
+                nullToEmpty(g_dbus_message_get_member(message)), g_dbus_message_get_body(message))) {
+            listener.inbox->post(std::move(*action));
         }
         g_object_unref(message);
         return nullptr;
     }
 
+    static void free(gpointer self) { delete static_cast<Listener*>(self); }
+
     static std::string_view nullToEmpty(const char* text) { return text != nullptr ? text : ""; }
 
-    std::optional<Action> read(std::string_view signal, GVariant* body) {
-        const auto is = [body](const char* type) {
-            return body != nullptr && g_variant_is_of_type(body, G_VARIANT_TYPE(type));
-        };
-        const auto child = [body](int index) {
-            GVariant* value = g_variant_get_child_value(body, index);
-            return std::unique_ptr<GVariant, decltype(&g_variant_unref)>(value, g_variant_unref);
-        };
-        if (dialect.ibus) {
-            if (signal == "CommitText" && is("(v)")) return Action{.text = ibusText(child(0).get())};
-            if (signal.starts_with("UpdatePreeditText") && (is("(vub)") || is("(vubu)"))) {
-                shown = ibusText(child(0).get());
-                visible = g_variant_get_boolean(child(2).get()) != 0;
-                return Action{.kind = Action::Kind::compose, .text = visible ? shown : ""};
-            }
-            if (signal == "ShowPreeditText" || signal == "HidePreeditText") {
-                visible = signal == "ShowPreeditText";
-                return Action{.kind = Action::Kind::compose, .text = visible ? shown : ""};
-            }
-            if (signal == "ForwardKeyEvent" && is("(uuu)")) {
-                const std::uint32_t modifiers = g_variant_get_uint32(child(2).get());
-                return Action{.kind = Action::Kind::key,
-                              .keysym = g_variant_get_uint32(child(0).get()),
-                              .modifiers = modifiers & ~IBUS_RELEASED,
-                              .released = (modifiers & IBUS_RELEASED) != 0};
-            }
-        } else {
-            if (signal == "CommitString" && is("(s)")) return Action{.text = textOf(child(0).get())};
-            if (signal == "UpdateFormattedPreedit" && is("(a(si)i)")) {
-                return Action{.kind = Action::Kind::compose, .text = fcitxPreedit(child(0).get())};
-            }
-            if (signal == "ForwardKey" && is("(uub)")) {
-                return Action{.kind = Action::Kind::key,
-                              .keysym = g_variant_get_uint32(child(0).get()),
-                              .modifiers = g_variant_get_uint32(child(1).get()),
-                              .released = g_variant_get_boolean(child(2).get()) != 0};
-            }
-        }
-        return std::nullopt;
+    InputMethodDialect dialect;
+    std::string context;
+    std::shared_ptr<InputMethodInbox> inbox;
+};
+
+}  // namespace
+
+struct InputMethod::Link {
+    Link(const InputMethodDialect& dialect, std::uint32_t wake_event, SDL_Window* window)
+        : dialect(dialect), window(window), inbox(std::make_shared<InputMethodInbox>([wake_event] {
+              SDL_Event wake{.type = wake_event};
+              SDL_PushEvent(&wake);
+          })) {}
+
+    ~Link() {
+        inbox->close();
+        if (connection == nullptr) return;
+        if (filter != 0) g_dbus_connection_remove_filter(connection, filter);
+        // Not waited for: an input method that has stopped answering may never let the connection close.
+        g_dbus_connection_close(connection, nullptr, nullptr, nullptr);
+        g_object_unref(connection);
+        if (keys > 0) trace(cat("[Input method] The longest wait for a key of ", keys, ": ", longest_wait_ms, " ms."));
+    }
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    /// Waits at most `ms` for the answer; null if none came.
+    GVariant* call(const char* service, const char* path, const char* interface, const char* method,
+                   GVariant* parameters, int ms) const {
+        return g_dbus_connection_call_sync(connection, service, path, interface, method, parameters, nullptr,
+                                           G_DBUS_CALL_FLAGS_NO_AUTO_START, ms, nullptr, nullptr);
     }
 
-    Dialect dialect;
-    std::uint32_t wake_event = 0;
-    SDL_Window* window = nullptr;
+    GVariant* ask(const char* method, GVariant* parameters, int ms) const {
+        return call(dialect.service(), context.c_str(), dialect.contextInterface(), method, parameters, ms);
+    }
+
+    /// True if it was answered in time.
+    bool answered(GVariant* answer) const {
+        if (answer != nullptr) g_variant_unref(answer);
+        return answer != nullptr;
+    }
+
+    /// Tells the input context something without waiting: the bus keeps the order of what is sent.
+    void tell(const char* method, GVariant* parameters = nullptr) const {
+        if (inbox->givenUp()) {
+            if (parameters != nullptr) g_variant_unref(g_variant_ref_sink(parameters));
+            return;
+        }
+        g_dbus_connection_call(connection, dialect.service(), context.c_str(), dialect.contextInterface(), method,
+                               parameters, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, -1, nullptr, nullptr, nullptr);
+    }
+
+    /// Gives the serial of the message, or 0 if it could not be sent.
+    std::uint32_t sendKey(GVariant* parameters) const {
+        GDBusMessage* message = g_dbus_message_new_method_call(dialect.service(), context.c_str(),
+                                                               dialect.contextInterface(), "ProcessKeyEvent");
+        g_dbus_message_set_body(message, parameters);
+        guint32 serial = 0;
+        if (g_dbus_connection_send_message(connection, message, G_DBUS_SEND_MESSAGE_FLAGS_NONE, &serial, nullptr) ==
+            0) {
+            serial = 0;
+        }
+        g_object_unref(message);
+        return serial;
+    }
+
+    /// True if a key has awaited its answer too long; else, while one awaits it, the loop looks again when that
+    /// will be so, even if nothing else happens meanwhile.
+    bool stalled(Clock::time_point now) const {
+        const std::optional<Clock::time_point> since = inbox->awaitedSince();
+        if (!since) return false;
+        if (now - *since >= STALL) return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*since + STALL - now).count();
+        Loop::afterMs(static_cast<double>(left + 1), [inbox = std::weak_ptr(inbox)] {
+            if (const std::shared_ptr<InputMethodInbox> alive = inbox.lock()) alive->nudge();
+        });
+        return false;
+    }
+
+    std::vector<InputMethodAction> giveUp() const {
+        trace("[Input method] A key was not answered in time; from here on keys go on as typed.");
+        return inbox->giveUp();
+    }
+
+    void listen() {
+        auto* listener = new Listener{dialect, context, inbox};
+        filter = g_dbus_connection_add_filter(connection, &Listener::receive, listener, &Listener::free);
+    }
+
+    InputMethodDialect dialect;
+    SDL_Window* window;
     GDBusConnection* connection = nullptr;
     std::string context;
     guint filter = 0;
-    std::mutex mutex;
-    std::deque<Action> arrived;
-    // Only the connection's thread reads and writes these: ibus shows and hides its unfinished text apart from it.
-    std::string shown;
-    bool visible = false;
+    std::shared_ptr<InputMethodInbox> inbox;
+    int keys = 0;
+    long longest_wait_ms = 0;
 };
-
-SDL_KeyboardEvent InputMethod::Action::keyEvent() const {
-    static constexpr std::pair<KeySym, SDL_Keycode> NAMED[] = {
-        {XK_Escape, SDLK_ESCAPE},       {XK_Return, SDLK_RETURN}, {XK_KP_Enter, SDLK_KP_ENTER},
-        {XK_BackSpace, SDLK_BACKSPACE}, {XK_Delete, SDLK_DELETE}, {XK_Left, SDLK_LEFT},
-        {XK_Right, SDLK_RIGHT},         {XK_Up, SDLK_UP},         {XK_Down, SDLK_DOWN},
-        {XK_Home, SDLK_HOME},           {XK_End, SDLK_END},       {XK_Tab, SDLK_TAB},
-    };
-    SDL_KeyboardEvent event{.type = static_cast<Uint32>(released ? SDL_KEYUP : SDL_KEYDOWN),
-                            .state = static_cast<Uint8>(released ? SDL_RELEASED : SDL_PRESSED)};
-    for (const auto& [named, code] : NAMED) {
-        if (named == keysym) event.keysym.sym = code;
-    }
-    if (event.keysym.sym == SDLK_UNKNOWN && keysym < 0x80) {
-        event.keysym.sym = static_cast<SDL_Keycode>(std::tolower(static_cast<int>(keysym)));
-    }
-    if ((modifiers & ShiftMask) != 0) event.keysym.mod |= KMOD_SHIFT;
-    if ((modifiers & ControlMask) != 0) event.keysym.mod |= KMOD_CTRL;
-    if ((modifiers & Mod1Mask) != 0) event.keysym.mod |= KMOD_ALT;
-    return event;
-}
-
-std::string InputMethod::Action::typedText() const {
-    if (released || (modifiers & (ControlMask | Mod1Mask)) != 0) return "";
-    // Latin-1 symbols are their characters; others carry the character above this bit.
-    constexpr KeySym UNICODE = 0x1000000;
-    if ((keysym >= 0x20 && keysym < 0x7f) || (keysym >= 0xa0 && keysym <= 0xff)) return encodeUtf8(keysym);
-    if (keysym >= XK_KP_0 && keysym <= XK_KP_9) return encodeUtf8(U'0' + (keysym - XK_KP_0));
-    if (keysym > UNICODE && keysym <= UNICODE + 0x10ffff) return encodeUtf8(keysym - UNICODE);
-    return "";
-}
-
-InputMethod::KeepSdlOut::KeepSdlOut() {
-    // SDL 2.26 starts its client on X11 only when it finds ibus or is asked for fcitx. This runs before the program
-    // starts any thread that might read the environment meanwhile.
-    if (std::getenv("DISPLAY") == nullptr) return;
-    for (const auto& [name, value] :
-         {std::pair{"SDL_IM_MODULE", "none"}, std::pair{"IBUS_ADDRESS", "/dev/null/none"}}) {
-        const char* before = std::getenv(name);
-        saved_.emplace_back(name, before != nullptr ? std::optional<std::string>(before) : std::nullopt);
-        setenv(name, value, 1);
-    }
-}
-
-InputMethod::KeepSdlOut::~KeepSdlOut() {
-    for (const auto& [name, value] : saved_) {
-        if (value) {
-            setenv(name.c_str(), value->c_str(), 1);
-        } else {
-            unsetenv(name.c_str());
-        }
-    }
-}
 
 std::unique_ptr<InputMethod> InputMethod::connect(SDL_Window* window, std::uint32_t wake_event) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
 
-    auto link = std::make_unique<Link>();
-    link->dialect = wantsFcitx() ? FCITX : IBUS;
-    link->wake_event = wake_event;
-    link->window = window;
-    const std::string address = link->dialect.ibus ? ibusAddress() : sessionAddress();
+    auto link = std::make_unique<Link>(wantsFcitx() ? InputMethodDialect::fcitx() : InputMethodDialect::ibus(),
+                                       wake_event, window);
+    const std::string address = link->dialect.isIbus() ? ibusAddress() : sessionAddress();
     if (address.empty()) return nullptr;
-    link->connection = g_dbus_connection_new_for_address_sync(
-        address.c_str(),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, nullptr);
-    if (link->connection == nullptr) return nullptr;
 
-    GVariant* created = link->dialect.ibus
-                            ? link->call("/org/freedesktop/IBus", "org.freedesktop.IBus", "CreateInputContext",
-                                         g_variant_new("(s)", "Gorvane"))
-                            : link->call("/org/freedesktop/portal/inputmethod", "org.fcitx.Fcitx.InputMethod1",
-                                         "CreateInputContext", g_variant_new_parsed("([('program', 'gorvane')],)"));
-    if (created == nullptr) return nullptr;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(CONNECT_MS);
+    const auto left = [deadline] {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        return static_cast<int>(std::max<long long>(1, ms));
+    };
+    const auto unreached = [](std::string_view why) {
+        trace(cat("[Input method] Not reached: ", why, "."));
+        return nullptr;
+    };
+    GCancellable* cancellable = g_cancellable_new();
+    {
+        const Watchdog watchdog(cancellable, deadline);
+        // The bus's greeting is sent below, not by GIO, which would wait for it without a limit.
+        link->connection = g_dbus_connection_new_for_address_sync(
+            address.c_str(), G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT, nullptr, cancellable, nullptr);
+    }
+    g_object_unref(cancellable);
+    if (link->connection == nullptr) return unreached("no connection to its bus in time");
+    if (!link->answered(link->call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello",
+                                   nullptr, left()))) {
+        return unreached("its bus did not answer");
+    }
+
+    GVariant* created =
+        link->dialect.isIbus()
+            ? link->call(link->dialect.service(), "/org/freedesktop/IBus", "org.freedesktop.IBus", "CreateInputContext",
+                         g_variant_new("(s)", "Gorvane"), left())
+            : link->call(link->dialect.service(), "/org/freedesktop/portal/inputmethod", "org.fcitx.Fcitx.InputMethod1",
+                         "CreateInputContext", g_variant_new_parsed("([('program', 'gorvane')],)"), left());
+    if (created == nullptr) return unreached("it gave no input context");
     const char* path = nullptr;
     g_variant_get_child(created, 0, "&o", &path);
     link->context = path;
     g_variant_unref(created);
 
     // Both send the input context's signals to its owner alone. The context is known before the filter reads it.
-    link->filter = g_dbus_connection_add_filter(link->connection, &Link::receive, link.get(), nullptr);
-    const bool capable =
-        link->dialect.ibus ? link->tell("SetCapabilities", g_variant_new("(u)", IBUS_PREEDIT_TEXT | IBUS_FOCUS))
-                           : link->tell("SetCapability", g_variant_new("(t)", FCITX_PREEDIT | FCITX_FORMATTED_PREEDIT));
-    if (!capable) return nullptr;
+    link->listen();
+    const bool capable = link->answered(
+        link->dialect.isIbus()
+            ? link->ask("SetCapabilities", g_variant_new("(u)", IBUS_PREEDIT_TEXT | IBUS_FOCUS), left())
+            : link->ask("SetCapability", g_variant_new("(t)", FCITX_PREEDIT | FCITX_FORMATTED_PREEDIT), left()));
+    if (!capable) return unreached("it did not take the settings");
     return std::unique_ptr<InputMethod>(new InputMethod(std::move(link)));
 }
 
@@ -312,45 +320,46 @@ bool InputMethod::isKey(const SDL_SysWMmsg& message) {
 }
 
 InputMethod::Answer InputMethod::filterKey(const SDL_SysWMmsg& message) {
+    Link& link = *link_;
+    if (link.inbox->givenUp()) return {};
+    const Clock::time_point now = Clock::now();
+    if (link.stalled(now)) return {.actions = link.giveUp()};
     XKeyEvent key = message.msg.x11.event.xkey;
-    const bool released = key.type == KeyRelease;
     KeySym keysym = NoSymbol;
     char ignored[32];
     XLookupString(&key, ignored, sizeof ignored, &keysym, nullptr);
+    const auto symbol = static_cast<std::uint32_t>(keysym);
+    const bool released = key.type == KeyRelease;
 
-    GVariant* parameters = link_->dialect.ibus ? g_variant_new("(uuu)", static_cast<guint32>(keysym), key.keycode - 8,
-                                                               key.state | (released ? IBUS_RELEASED : 0))
-                                               : g_variant_new("(uuubu)", static_cast<guint32>(keysym), key.keycode,
-                                                               key.state, released, static_cast<guint32>(key.time));
-    Answer answer;
-    if (GVariant* reply =
-            link_->call(link_->context.c_str(), link_->dialect.context_interface, "ProcessKeyEvent", parameters)) {
-        gboolean taken = FALSE;
-        g_variant_get_child(reply, 0, "b", &taken);
-        answer.taken = taken != FALSE;
-        g_variant_unref(reply);
+    // Should the input method not take the key after its events are gone, the key acts as typed when it answers.
+    const InputMethodAction typed{
+        .kind = Action::Kind::key, .keysym = symbol, .modifiers = key.state, .released = released};
+    const std::uint32_t serial = link.inbox->expect(
+        [&] {
+            return link.sendKey(link.dialect.keyParameters(symbol, key.keycode, key.state, released,
+                                                           static_cast<std::uint32_t>(key.time)));
+        },
+        typed, now);
+    if (serial != 0) link.inbox->await(serial, now + KEY_ANSWER);
+    InputMethodInbox::Arrived arrived = link.inbox->take(serial);
+    const long waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - now).count();
+    link.longest_wait_ms = std::max(link.longest_wait_ms, waited);
+    ++link.keys;
+    if (serial == 0 || arrived.taken) {
+        return {.taken = arrived.taken.value_or(false), .actions = std::move(arrived.actions)};
     }
-    answer.actions = take();
-    dropped_.clear();
-    return answer;
+    // Its events are dropped, and the player's input waits for the answer, or for the input method to be given up on.
+    link.stalled(Clock::now());
+    return {.taken = true, .actions = std::move(arrived.actions)};
 }
 
 std::vector<InputMethod::Action> InputMethod::take() {
-    std::deque<Action> arrived;
-    {
-        const std::scoped_lock lock(link_->mutex);
-        arrived.swap(link_->arrived);
-    }
-    std::vector<Action> actions;
-    for (Action& action : arrived) {
-        if (action.kind == Action::Kind::commit && !dropped_.empty() && action.text == dropped_) {
-            dropped_.clear();
-            continue;
-        }
-        if (action.kind == Action::Kind::compose) preedit_ = action.text;
-        actions.push_back(std::move(action));
-    }
-    return actions;
+    if (link_->stalled(Clock::now())) return link_->giveUp();
+    return link_->inbox->take().actions;
+}
+
+bool InputMethod::awaiting() const {
+    return link_->inbox->awaiting();
 }
 
 void InputMethod::focus(bool focused) {
@@ -361,7 +370,7 @@ void InputMethod::focus(bool focused) {
 }
 
 void InputMethod::reset() {
-    dropped_ = std::exchange(preedit_, "");
+    link_->inbox->reset();
     link_->tell("Reset");
 }
 
@@ -371,7 +380,11 @@ void InputMethod::setCaret(const SDL_Rect& caret) {
     int x = 0;
     int y = 0;
     SDL_GetWindowPosition(link_->window, &x, &y);
-    link_->tell(link_->dialect.caret_method, g_variant_new("(iiii)", x + caret.x, y + caret.y, caret.w, caret.h));
+    link_->tell(link_->dialect.caretMethod(), g_variant_new("(iiii)", x + caret.x, y + caret.y, caret.w, caret.h));
+}
+
+bool InputMethod::composing() const {
+    return link_->inbox->composing();
 }
 
 }  // namespace gorvane

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
 #include "platform/window/InputMethod.h"
+#include "platform/window/KeepSdlOut.h"
 #include "platform/window/Visibility.h"
 
 namespace gorvane {
@@ -52,11 +54,8 @@ SDL_Window* openWindow() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    bool started = false;
-    {
-        const InputMethod::KeepSdlOut own_client;
-        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    }
+    keepSdlInputMethodOut();
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_Rect screen;
     if (!started || SDL_GetDisplayUsableBounds(0, &screen) != 0) {
         throw std::runtime_error("There is no display to open a window on.");
@@ -114,6 +113,9 @@ struct Window::State : Lifetime {
     void handle(const SDL_Event& event) {
         // What the player does is drawn at once; what a timer or an answer does, in the frame that follows it.
         if (event.type != wake_event) drawing_due = true;
+        // A click waits for the keys typed before it while the input method has them.
+        const bool mouse = event.type >= SDL_MOUSEMOTION && event.type <= SDL_MOUSEWHEEL;
+        if (mouse && ime && (ime->awaiting() || !held_clicks.empty())) return held_clicks.push_back(event);
         const bool left = event.button.button == SDL_BUTTON_LEFT;
         switch (event.type) {
             case SDL_QUIT: return Loop::quit();
@@ -127,8 +129,18 @@ struct Window::State : Lifetime {
             case SDL_TEXTEDITING: return edit([&](InputField& field) { field.compose(event.edit.text); });
             case SDL_WINDOWEVENT: return handleWindow(event.window.event);
             case SDL_SYSWMEVENT: return handleWindowSystem(*event.syswm.msg);
-            default: return event.type == ime_event && ime ? apply(ime->take()) : void();
+            default: return event.type == ime_event && ime ? takeFromInputMethod() : void();
         }
+    }
+
+    void takeFromInputMethod() {
+        apply(ime->take());
+        releaseClicks();
+    }
+
+    void releaseClicks() {
+        if (ime->awaiting()) return;
+        for (const SDL_Event& click : std::exchange(held_clicks, {})) handle(click);
     }
 
     /// A key goes to the input method first, while a field has the focus; SDL's events for it follow this one.
@@ -146,6 +158,7 @@ struct Window::State : Lifetime {
         InputMethod::Answer answer = ime->filterKey(message);
         ime_took_key = answer.taken;
         apply(answer.actions);
+        releaseClicks();
     }
 
     /// What the input method commits, composes and hands back acts on the field as if typed, in the order given.
@@ -283,6 +296,7 @@ struct Window::State : Lifetime {
     std::unique_ptr<InputMethod> ime = InputMethod::connect(window, ime_event);
     /// The input method took the key whose SDL events come next.
     bool ime_took_key = false;
+    std::deque<SDL_Event> held_clicks;
 };
 
 Window::Window() : state_(std::make_unique<State>()) {

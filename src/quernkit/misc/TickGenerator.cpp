@@ -9,15 +9,14 @@ namespace {
 
 /// Never destroyed: countdowns are statics too, and may stop while the program ends.
 Updater* instance = nullptr;
+Scheduled beat;
 
 }  // namespace
 
-TickGenerator::TickGenerator() {
-    Loop::everyMs(1000, [] { instance->update(); });
-}
-
 void TickGenerator::register_(Callback<> callback) {
     if (!instance) instance = new TickGenerator;
+    // Also when a loop that starts over has dropped it.
+    if (!beat.pending()) beat = Loop::everyMs(1000, [] { instance->update(); });
     instance->register_(std::move(callback));
 }
 

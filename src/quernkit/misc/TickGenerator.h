@@ -4,14 +4,15 @@
 
 namespace gorvane {
 
-/// The one-second beat that all countdowns share. It starts with the first registration and never stops.
+/// The one-second beat that all countdowns share. It starts with the first registration and never stops, but for a
+/// loop's reset, after which the next registration starts it again.
 class TickGenerator : private Updater {
 public:
     static void register_(Callback<> callback);
     static void unregister(const Callback<>& callback);
 
 private:
-    TickGenerator();
+    TickGenerator() = default;
 };
 
 }  // namespace gorvane

@@ -34,7 +34,7 @@ Request::Request(std::string page, AnswerHandler callback, Params variables, Fai
       param(formEncode(this->variables)),
       method(method) {}
 
-void Request::addEvent(Callback<const std::string&> on_complete, FailureHandler on_failure) {
+void Request::addEvent(Callback<const HttpResult&> on_complete, FailureHandler on_failure) {
     on_complete_ = std::move(on_complete);
     on_failure_ = std::move(on_failure);
 }
@@ -46,13 +46,13 @@ void Request::removeEvent() {
 void Request::sendRequest(const std::string& base_url) {
     const std::string address = cat(base_url, page, page.find('?') == std::string::npos ? "?" : "&");
     const Http::Completion done = [complete = on_complete_, failure = on_failure_](const HttpResult& result) {
-        result.ok ? complete(result.body) : failure(result.error);
+        result.ok ? complete(result) : failure(result.error);
     };
     send_time = DateTime::getTime();
-    if (method == Method::POST) return Http::post(address, param, done);
+    if (method == Method::POST) return Http::post(address, param, done, Http::Body::document);
 
     const int cache_breaker = Numeric::random(100000, 999999);
-    Http::get(cat(address, param, param.empty() ? "" : "&", cache_breaker), done);
+    Http::get(cat(address, param, param.empty() ? "" : "&", cache_breaker), done, Http::Body::document);
 }
 
 std::string_view Request::bodyForLog(std::string_view body) {

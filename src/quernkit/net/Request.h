@@ -5,6 +5,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/data/Xml.h"
+#include "platform/net/Http.h"
 #include "quernkit/net/Param.h"
 
 namespace gorvane {
@@ -23,7 +24,7 @@ public:
             Method method = Method::GET);
 
     /// Sets the queue's two handlers, of which the exchange calls one: with the body, or with what went wrong.
-    void addEvent(Callback<const std::string&> on_complete, FailureHandler on_failure);
+    void addEvent(Callback<const HttpResult&> on_complete, FailureHandler on_failure);
     void removeEvent();
 
     void sendRequest(const std::string& base_url);
@@ -47,7 +48,7 @@ public:
     double send_time = 0;
 
 private:
-    Callback<const std::string&> on_complete_;
+    Callback<const HttpResult&> on_complete_;
     FailureHandler on_failure_;
 };
 

@@ -23,7 +23,7 @@ std::shared_ptr<Request> XmlUrlLoader::request(std::shared_ptr<Request> req) {
     req->state = State::wait;
     req->id = Counter::next("comm");
     // The handlers keep the request alive past its place in the queue; `removeEvent` opens that circle.
-    req->addEvent({this, [this, req](const std::string& body) { onComplete(*req, body); }},
+    req->addEvent({this, [this, req](const HttpResult& answer) { onComplete(*req, answer); }},
                   {this, [this, req](const std::string& description) { onIoError(*req, description); }});
     reqq_.push_back(req);
     sendWaiting();
@@ -52,17 +52,16 @@ void XmlUrlLoader::onIoError(Request& req, const std::string& description) {
     req.error_callback(description);
 }
 
-void XmlUrlLoader::onComplete(Request& req, const std::string& body) {
+void XmlUrlLoader::onComplete(Request& req, const HttpResult& result) {
     req.removeEvent();
     req.state = State::ok;
     log(req, "complete] ", DateTime::getTime() - req.send_time, "ms");
     sendWaiting();
 
-    std::string parse_error;
-    const Xml answer = Xml::parse(body, &parse_error);
+    const Xml& answer = result.document;
     if (!answer) {
-        Logger::info(parse_error);
-        Logger::info(utf16Prefix(validUtf8(Request::bodyForLog(body)), LOGGED_BODY_LENGTH));
+        Logger::info(result.document_error);
+        Logger::info(utf16Prefix(validUtf8(Request::bodyForLog(result.body)), LOGGED_BODY_LENGTH));
         return req.error_callback("The server's answer could not be read.");
     }
     if (!preCheck(answer)) return;

@@ -22,7 +22,7 @@ public:
 
 protected:
     virtual void onIoError(Request& req, const std::string& description);
-    virtual void onComplete(Request& req, const std::string& body);
+    virtual void onComplete(Request& req, const HttpResult& result);
 
     /// Sees every answer before its handler does, and may hold it back.
     virtual bool preCheck(const Xml&) { return true; }

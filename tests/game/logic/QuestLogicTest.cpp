@@ -5,6 +5,7 @@
 #include "game/logic/QuestLogic.h"
 #include "platform/base/Strings.h"
 #include "support/Column.h"
+#include "support/Quests.h"
 
 namespace gorvane {
 namespace {
@@ -32,7 +33,14 @@ std::vector<int> listedGroups() {
     return column(QuestLogic::quest_list, &Quest::group_id);
 }
 
-TEST(QuestHint, ListsRunningGroupsOnceForEachCodeTheyName) {
+class Quests : public testing::Test {
+protected:
+    ~Quests() override { forgetQuests(); }
+};
+using QuestHint = Quests;
+using QuestOrder = Quests;
+
+TEST_F(QuestHint, ListsRunningGroupsOnceForEachCodeTheyName) {
     EXPECT_THAT(QuestLogic::progressForBattle(), IsEmpty());
     receive(quest(1, Quest::STATE_PROGRESS, {"HeroComp", "HeroCompEnhance"}) +
             quest(2, Quest::STATE_PROGRESS, {"BattleWin", "Deploy", "Deploy", "Battle"}) +
@@ -49,7 +57,7 @@ TEST(QuestHint, ListsRunningGroupsOnceForEachCodeTheyName) {
     EXPECT_EQ(QuestLogic::quest_list.size(), 5U);
 }
 
-TEST(QuestOrder, ScreensShowRewardsFirstAndFinishedGroupsLast) {
+TEST_F(QuestOrder, ScreensShowRewardsFirstAndFinishedGroupsLast) {
     receive(quest(1, Quest::STATE_READY, {"A"}, "Tutorial", Quest::GSTATE_COMPLETE) +
             quest(3, Quest::STATE_PROGRESS, {"A"}) + quest(2, Quest::STATE_PROGRESS, {"A"}) +
             quest(4, Quest::STATE_PROGRESS, {"A"}, "Daily") + quest(5, Quest::STATE_PROGRESS, {"A"}, "Event") +

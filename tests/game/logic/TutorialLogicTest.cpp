@@ -12,6 +12,7 @@
 #include "platform/clips/Blueprint.h"
 #include "platform/display/ClipLibrary.h"
 #include "support/Drawn.h"
+#include "support/Quests.h"
 
 namespace gorvane {
 namespace {
@@ -21,6 +22,13 @@ protected:
     TutorialPointer() {
         ClipLibrary::loadText(R"(<library><clip name="TutorialCheck"><group name="mc_aim"/></clip></library>)");
         TutorialLogic::setMc(*layer_);
+    }
+    /// The tutorial's state is the client's, and outlives the test.
+    ~TutorialPointer() override {
+        for (const auto& [name, screen] : screens_) close(name);
+        TutorialLogic::setType(0);
+        TempData::deploy_state = 0;
+        forgetQuests();
     }
 
     void open(const std::string& name) { TutorialLogic::check("page", "in", screen(name)); }

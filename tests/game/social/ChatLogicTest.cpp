@@ -10,6 +10,7 @@
 #include "platform/base/Strings.h"
 #include "platform/loop/Loop.h"
 #include "support/Game.h"
+#include "support/Listening.h"
 
 namespace gorvane {
 namespace {
@@ -56,7 +57,8 @@ TEST(ChatLine, WhatPlayersTypedIsShownLiterally) {
 
 TEST(ChatLogs, OnlyNewLinesOfAcceptedAnswersAreTakenAndSignalled) {
     int signals = 0;
-    ChatLogic::chat_updater.register_([&] { ++signals; });
+    Listening listening;
+    ChatLogic::chat_updater.register_({&listening, [&] { ++signals; }});
     receive({7, 5});
     receive({6, 7});
     receive({8}, "<message type='0'/>");

@@ -7,6 +7,7 @@
 #include "game/data/Player.h"
 #include "platform/services/Desktop.h"
 #include "support/Game.h"
+#include "support/Listening.h"
 
 namespace gorvane {
 namespace {
@@ -61,11 +62,11 @@ TEST(Options, EnglishLinksOpenOutside) {
 
 TEST(Options, KoreanLinksOpenInTheWebViewOfAMobileProvider) {
     Options game({.lang = "ko", .provider = "tstore"});
-    static std::vector<std::string> shown;
+    std::vector<std::string> shown;
+    Listening listening;
     InterDevice::call_webview.unregisterAll();
-    InterDevice::call_webview.register_([](const std::string& address, const std::string& title, const Callback<>&) {
-        shown.push_back(title + address);
-    });
+    InterDevice::call_webview.register_({&listening, [&](const std::string& address, const std::string& title,
+                                                         const Callback<>&) { shown.push_back(title + address); }});
     for (const char* name : {"btn_community", "btn_help", "btn_report"}) game.tap(name);
     EXPECT_THAT(shown, ElementsAre("커뮤니티" + Setting::COMMUNITY_URL, "도움말" + Setting::HELP_URL,
                                    cat("게임문의", Setting::SUPPORT_SITE_URL, "?user_app_id=", GameData::player.id,
