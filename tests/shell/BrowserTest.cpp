@@ -57,6 +57,7 @@ const struct Hostile {
     {"attributes", cat("<div", repeated(" a=1", 20000), ">attributes</div>")},
     {"words", cat("<p>", repeated("word ", 100000))},
     {"long", repeated("<div>long</div>", 100000)},
+    {"styled", repeated("<b style=\"font: italic 30px serif\">w</b>", 300)},
     {"descendants", costlyStyle(30), true},
     {"siblings", cat("<style>p ~ div ~ div ~ div ~ div ~ div {}</style>", repeated("<div></div>", 60)), true},
     {"declarations", cat("<style>div {", repeated(" color: red;", 1000), "}</style>", repeated("<div></div>", 500)),
@@ -81,6 +82,12 @@ TEST(HtmlBudget, AHostilePageIsCutToTheBudget) {
     const std::string few = withinBudget(HOSTILE[2].html, {.parts = 100}).html;
     EXPECT_THAT(few, HasSubstr(repeated("<tr><td>row</td><td>of</td><td>cells</td></tr>", 10)));
     EXPECT_THAT(few, Not(HasSubstr(repeated("<tr><td>row</td><td>of</td><td>cells</td></tr>", 20))));
+    // A page ends before its first element past those of a style of their own.
+    const std::string styled =
+        withinBudget(cat(repeated("<i style=\"color:red\">s</i> ", 12), "<p>after"), {.styled = 10}).html;
+    EXPECT_THAT(styled, HasSubstr(repeated("<i style=\"color:red\">s</i> ", 10)));
+    EXPECT_THAT(styled, Not(HasSubstr(repeated("<i style=\"color:red\">s</i> ", 11))));
+    EXPECT_THAT(styled, Not(HasSubstr("after")));
     // Its text keeps few marks on a letter.
     const BoundedHtml marked = withinBudget(cat("<p>e", repeated("\u0301", 40)));
     EXPECT_TRUE(marked.cut);
@@ -98,6 +105,7 @@ TEST(HtmlBudget, AnHonestPageIsWrittenAsItIsRead) {
         {"<img src='a\"b' alt><a href=x title=\"&lt;\">y</a>",
          "<img src=\"a&quot;b\" alt=\"\"><a href=\"x\" title=\"&lt;\">y</a>"},
         {"<b>1<p>2</b>3</p>", "<b>1</b><p><b>2</b>3</p>"},
+        {"<p style='color:red'>x<b style=''>y</b></p>", "<p style=\"color:red\">x<b style=\"\">y</b></p>"},
         {"<ul><li>one<li>two</ul><!-- note --><x-card Data-k=v>own</x-card>",
          "<ul><li>one</li><li>two</li></ul><!-- note --><x-card data-k=\"v\">own</x-card>"},
         {"<svg viewBox='0 0 1 1'><path d='M0 0'/></svg>", "<svg viewBox=\"0 0 1 1\"><path d=\"M0 0\"/></svg>"},

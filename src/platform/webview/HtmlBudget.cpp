@@ -246,7 +246,8 @@ std::string quoted(const char* text) {
 /// Writes a tree that gumbo made back as HTML that gumbo makes the same tree of.
 class Writer {
 public:
-    explicit Writer(const HtmlBudget& budget) : budget_(budget), parts_left_(budget.parts) {}
+    explicit Writer(const HtmlBudget& budget)
+        : budget_(budget), parts_left_(budget.parts), styled_left_(budget.styled) {}
 
     BoundedHtml write(const GumboOutput& output, bool cut) {
         cut_ = cut;
@@ -316,6 +317,12 @@ private:
             return;
         }
         const GumboElement& element = node.v.element;
+        if (gumbo_get_attribute(&element.attributes, "style") && --styled_left_ < 0) {
+            // Nothing after it is written either.
+            parts_left_ = 0;
+            cut_ = true;
+            return;
+        }
         const std::string tag(tagOf(element));
         if (tag.empty()) return children(node, depth - 1, false);
 
@@ -367,6 +374,7 @@ private:
 
     const HtmlBudget& budget_;
     int parts_left_;
+    int styled_left_;
     bool cut_ = false;
     std::string html_;
     std::optional<std::size_t> notice_at_;

@@ -16,6 +16,9 @@ struct HtmlBudget {
     int depth = 32;
     /// Elements, words and spaces: litehtml lays each out as a box of its own.
     int parts = 2000;
+    /// Elements with a style attribute of their own: litehtml reads each such style apart, and looks up or makes the
+    /// face that it asks for. The page ends before the element past these.
+    int styled = 200;
 };
 
 struct BoundedHtml {
