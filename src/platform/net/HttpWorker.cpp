@@ -5,7 +5,16 @@
 #include <optional>
 #include <utility>
 
+#include "platform/base/Strings.h"
+
 namespace gorvane {
+namespace {
+
+/// Reading a document costs about 90 bytes for each of its tags, whatever its size in bytes: 16 MB of empty elements
+/// would take 160 MB. The largest answer of the game has a few thousand tags; past this, an answer is refused unread.
+constexpr long MOST_DOCUMENT_TAGS = 200'000;
+
+}  // namespace
 
 HttpWorker::HttpWorker(void (*on_outcome)()) : on_outcome_(on_outcome) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -132,7 +141,11 @@ void HttpWorker::read(const std::stop_token& stop) {
         Outcome& outcome = *unread();
         lock.unlock();
         HttpResult& result = outcome.result;
-        result.document = Xml::parse(result.body, &result.document_error);
+        if (std::ranges::count(result.body, '<') > MOST_DOCUMENT_TAGS) {
+            result.document_error = cat("The answer holds more than ", MOST_DOCUMENT_TAGS, " tags");
+        } else {
+            result.document = Xml::parse(result.body, &result.document_error);
+        }
         // The document holds all that the bytes did, and a large answer would be kept twice.
         if (result.document) std::string().swap(result.body);
         lock.lock();

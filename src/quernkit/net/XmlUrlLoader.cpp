@@ -1,6 +1,7 @@
 #include "quernkit/net/XmlUrlLoader.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "quernkit/log/Logger.h"
 #include "quernkit/utils/Counter.h"
@@ -61,7 +62,9 @@ void XmlUrlLoader::onComplete(Request& req, const HttpResult& result) {
     const Xml& answer = result.document;
     if (!answer) {
         Logger::info(result.document_error);
-        Logger::info(utf16Prefix(validUtf8(Request::bodyForLog(result.body)), LOGGED_BODY_LENGTH));
+        // Only its head, which is as far as the log shows: an answer may be 16 MB.
+        const std::string_view head = std::string_view(result.body).substr(0, 4 * LOGGED_BODY_LENGTH);
+        Logger::info(utf16Prefix(validUtf8(Request::bodyForLog(head)), LOGGED_BODY_LENGTH));
         return req.error_callback("The server's answer could not be read.");
     }
     if (!preCheck(answer)) return;
