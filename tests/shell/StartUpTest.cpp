@@ -100,9 +100,9 @@ TEST(Requests, EveryEndLowersTheLoadingWindowOnceAndTellsThePlayer) {
          L::g("UI_TEXT.CONST_MESSAGE.not_enough_gold")},
         {{.body = "<r><message type='3'>odd_code</message></r>"}, "release", "odd_code"},
         {{.body = "not XML"}, "release", "The server's answer could not be read."},
-        // Refused unread past 200,000 tags, which cost far more to read than their bytes to send.
-        {{.body = manyElements(199'998)}, "handler", ""},
-        {{.body = manyElements(199'999)}, "release", "The server's answer could not be read."},
+        // Refused unread past 1,000,000 tags, which cost far more to read than their bytes to send.
+        {{.body = manyElements(999'998)}, "handler", ""},
+        {{.body = manyElements(999'999)}, "release", "The server's answer could not be read."},
         {{.status = 500}, "release", "The server reported an error (HTTP 500)."},
         {{.drop = true}, "release", "The connection to the server was lost."},
     };

@@ -11,8 +11,9 @@ namespace gorvane {
 namespace {
 
 /// Reading a document costs about 90 bytes for each of its tags, whatever its size in bytes: 16 MB of empty elements
-/// would take 160 MB. The largest answer of the game has a few thousand tags; past this, an answer is refused unread.
-constexpr long MOST_DOCUMENT_TAGS = 200'000;
+/// would take 360 MB. The largest answer of the game has a few thousand tags, and a mailbox of thousands of mails some
+/// hundred thousand; past this, an answer is refused unread.
+constexpr long MOST_DOCUMENT_TAGS = 1'000'000;
 
 }  // namespace
 
