@@ -21,7 +21,15 @@ until_logged() {
 
 # Waits for the client's window, gives it the focus and sets $window, $WIDTH and $HEIGHT.
 find_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gorvane$')
+    # A search ends in an X error when a window that it looks at goes away meanwhile, as an input method's do while it
+    # starts; it is asked again.
+    window=
+    for _ in $(seq 20); do
+        window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gorvane$' 2>/dev/null | head -n 1) || true
+        [ -z "$window" ] || break
+        sleep 0.2
+    done
+    [ -n "$window" ] || fail "the client's window never showed"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool windowfocus --sync "$window"
 }
