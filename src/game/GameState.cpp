@@ -1,5 +1,6 @@
 #include "game/GameState.h"
 
+#include "ane/VarnholtAne.h"
 #include "game/GameMain.h"
 #include "game/client/plugin/GooglePlayGames.h"
 #include "game/common/InterDevice.h"
@@ -33,7 +34,9 @@
 #include "game/logic/TownLogic.h"
 #include "game/logic/TutorialLogic.h"
 #include "game/logic/WarLogic.h"
+#include "platform/audio/Audio.h"
 #include "platform/loop/Application.h"
+#include "platform/services/Services.h"
 #include "quernkit/misc/TickGenerator.h"
 #include "quernkit/misc/TouchTimer.h"
 #include "quernkit/sound/SoundControl.h"
@@ -78,8 +81,11 @@ void GameState::reset() {
     OptionControl::reset();
     ImageResource::init("");
     SoundControl::reset();
+    Audio::reset();
 
     Application::reset();
+    Services::reset();
+    VarnholtAne::reset();
     InterDevice::reset();
     InterFileControl::reset();
     GooglePlayGames::reset();
