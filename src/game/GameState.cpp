@@ -36,6 +36,7 @@
 #include "game/logic/WarLogic.h"
 #include "platform/audio/Audio.h"
 #include "platform/loop/Application.h"
+#include "platform/net/Http.h"
 #include "platform/services/Services.h"
 #include "quernkit/misc/TickGenerator.h"
 #include "quernkit/misc/TouchTimer.h"
@@ -58,6 +59,7 @@ void GameState::reset() {
     // What is in flight was asked by the game that has gone.
     Comm::reset();
     ChatComm::reset();
+    Http::reset();
 
     BattleLogic::reset();
     ChatLogic::reset();
