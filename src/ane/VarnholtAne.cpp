@@ -82,8 +82,9 @@ VarnholtAne::VarnholtAne() : context_(NativeExtension::create(EXTENSION_ID)) {
 }
 
 VarnholtAne& VarnholtAne::getInstance() {
-    static VarnholtAne instance;
-    return instance;
+    // Made on first need, when the device's services have taken their form, as the native side asks for it.
+    if (!instance_) instance_.reset(new VarnholtAne);
+    return *instance_;
 }
 
 VarnholtAne::Result VarnholtAne::callWith(Text function, const NativeExtension::Arguments& arguments) {
@@ -107,6 +108,10 @@ void VarnholtAne::onStatus(Text code, Text level) {
     if (const auto event = translate<LoginEvent>(LOGIN_STATUSES, code, level)) dispatch(*event);
     if (const auto event = translate<FriendEvent>(FRIEND_STATUSES, code, level)) dispatch(*event);
     if (const auto event = translate<MessageEvent>(MESSAGE_STATUSES, code, level)) dispatch(*event);
+}
+
+void VarnholtAne::reset() {
+    instance_.reset();
 }
 
 }  // namespace gorvane

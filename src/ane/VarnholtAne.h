@@ -26,6 +26,8 @@ public:
     static constexpr const char* EXTENSION_ID = "com.varnholt.ane.VarnholtAne";
 
     static VarnholtAne& getInstance();
+    /// Forgets every listener and the native side; the next call makes them anew, as in a new process.
+    static void reset();
 
     /// `type` is one of the event's constants.
     template <class Event>
@@ -95,6 +97,8 @@ private:
 
     template <class Event>
     void dispatch(const Event& event);
+
+    static inline std::unique_ptr<VarnholtAne> instance_;
 
     std::unique_ptr<NativeExtension> context_;
     std::tuple<Listeners<BillingEvent>, Listeners<LoginEvent>, Listeners<FriendEvent>, Listeners<MessageEvent>>

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameState.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Loop.h"
@@ -11,8 +12,8 @@ namespace gorvane {
 namespace {
 
 /// Gives each test what a process of its own would, so that tests may also run one after another in one process, in
-/// any order: a clip library of its own, as a clip may be loaded only once, an empty stage, and a loop that has nothing
-/// left to do for the last test.
+/// any order: a clip library of its own, as a clip may be loaded only once, an empty stage, the game's statics as
+/// they first were, and a loop that has nothing left to do for the last test.
 class EachTestAlone : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         // A shelf is never destroyed, as its clips refer to it; kept here, it stays in reach to the end.
@@ -25,6 +26,7 @@ class EachTestAlone : public testing::EmptyTestEventListener {
         Stage::cancelTap();
         Stage::setFocus(nullptr);
         Stage::root().removeChildren();
+        GameState::reset();
         Loop::reset();
         clips_.reset();
     }

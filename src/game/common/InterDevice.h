@@ -15,6 +15,8 @@ class InterDevice {
     using MaybeText = const std::optional<std::string>&;
 
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static inline Updater lib_init;
     static inline Updater on_back_button;
     static inline Updater on_activate;

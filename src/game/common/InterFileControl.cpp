@@ -1,5 +1,7 @@
 #include "game/common/InterFileControl.h"
 
+#include "platform/base/Renew.h"
+
 namespace gorvane {
 namespace {
 
@@ -28,6 +30,11 @@ bool InterFileControl::save(const std::string& path, std::string_view bytes) {
 
 bool InterFileControl::remove(const std::string& path) {
     return available && file_layer.remove(path);
+}
+
+void InterFileControl::reset() {
+    renew(available);
+    renew(file_layer);
 }
 
 }  // namespace gorvane

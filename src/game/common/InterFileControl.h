@@ -11,6 +11,8 @@ namespace gorvane {
 /// The game's way to whatever file layer the device has given. Without one, no file exists and none is saved.
 class InterFileControl {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static inline bool available = false;
 
     static void initForClient(FileControl layer);

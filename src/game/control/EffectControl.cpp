@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/base/Renew.h"
 #include "quernkit/utils/Counter.h"
 
 namespace gorvane {
@@ -78,6 +79,10 @@ void EffectControl::stopEffect(Clip& clip, int id) {
     if (latest == play_ids.end() || latest->second != id) return;
     play_ids.erase(latest);
     effect_layer->removeChild(clip);
+}
+
+void EffectControl::reset() {
+    renew(effect_layer);
 }
 
 }  // namespace gorvane

@@ -10,6 +10,8 @@ namespace gorvane {
 /// nothing.
 class EffectControl {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static inline Container* effect_layer = nullptr;
 
     /// Readies the effect of that key, so that its first play costs no more than later ones; false when there is none.

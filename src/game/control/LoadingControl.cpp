@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/base/Renew.h"
 #include "platform/clips/Clip.h"
 
 namespace gorvane {
@@ -21,6 +22,10 @@ void LoadingControl::startLoading(double alpha, int mode) {
 void LoadingControl::endLoading() {
     --stack;
     mc->visible = isLoading();
+}
+
+void LoadingControl::reset() {
+    renew(mc, stack);
 }
 
 }  // namespace gorvane

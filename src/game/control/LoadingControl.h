@@ -9,6 +9,8 @@ class Clip;
 /// Shows the loading window, which takes all touches, while any work that raised it is unfinished.
 class LoadingControl {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void init(std::shared_ptr<Clip> window);
 
     /// Mode 1 gives the whole window that alpha; any other mode only its backdrop.

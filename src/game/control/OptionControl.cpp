@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/common/net/Comm.h"
+#include "platform/base/Renew.h"
 #include "quernkit/misc/Uid.h"
 #include "quernkit/sound/SoundControl.h"
 
@@ -88,6 +89,11 @@ void OptionControl::togglePushWar() {
 
 void OptionControl::togglePushEvent() {
     requestPushSwitch("event", !push_event);
+}
+
+void OptionControl::reset() {
+    renew(push_war, push_event, updater, user_prop_updater, uid1_unsaved);
+    store.reset();
 }
 
 }  // namespace gorvane

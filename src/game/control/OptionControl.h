@@ -11,6 +11,8 @@ namespace gorvane {
 /// The local store and the player's switches: those for sound live in the store, those for pushes on the server.
 class OptionControl {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static inline bool push_war = false;
     static inline bool push_event = false;
     /// Fired when a sound switch has changed.

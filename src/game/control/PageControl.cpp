@@ -10,6 +10,7 @@
 #include "game/control/PageTable.h"
 #include "game/display/page/top/FramePage.h"
 #include "game/logic/TutorialLogic.h"
+#include "platform/base/Renew.h"
 #include "platform/tween/Tween.h"
 
 namespace gorvane {
@@ -143,6 +144,10 @@ bool PageControl::onBackButton() {
 Page* PageControl::find(std::string_view key) {
     const auto found = page_map.find(key);
     return found != page_map.end() ? found->second.get() : nullptr;
+}
+
+void PageControl::reset() {
+    renew(levels, page_map);
 }
 
 }  // namespace gorvane

@@ -10,6 +10,8 @@ namespace gorvane {
 /// The only way that pages come and go: one page a level, each made once and kept until it is destroyed.
 class PageControl {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static constexpr int LEVEL_BG = 1;
     static constexpr int LEVEL_SUB = 2;
     static constexpr int LEVEL_TOP = 3;

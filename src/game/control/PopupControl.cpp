@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/logic/TutorialLogic.h"
+#include "platform/base/Renew.h"
 #include "platform/display/Stage.h"
 #include "quernkit/sound/SoundControl.h"
 
@@ -93,6 +94,10 @@ void PopupControl::release() {
     for (const auto& [popup, no_cover] : std::exchange(waiting, std::nullopt).value_or(std::vector<Addition>())) {
         addPopup(popup, no_cover);
     }
+}
+
+void PopupControl::reset() {
+    renew(popup_layer, back_layer, front_layer, popup_cover, center, popup_list, waiting);
 }
 
 }  // namespace gorvane

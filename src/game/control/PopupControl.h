@@ -11,6 +11,8 @@ namespace gorvane {
 /// The stack of open dialogs, with a cover between the top one and everything beneath it.
 class PopupControl {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void init(Container& layer, DisplayPtr cover);
 
     /// Makes a dialog and opens it.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/base/Renew.h"
 #include "platform/tween/Tween.h"
 
 namespace gorvane {
@@ -48,6 +49,10 @@ void ToastControl::playNext() {
         toast->removeFromParent();
         playNext();
     });
+}
+
+void ToastControl::reset() {
+    renew(mc, toast_queue, completions, in_play);
 }
 
 }  // namespace gorvane

@@ -10,6 +10,8 @@ namespace gorvane {
 /// Shows toasts one at a time, in the order queued. Completion callbacks run when the queue has run dry.
 class ToastControl {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void init(Container& layer);
 
     static void addToast(ToastPtr toast, Callback<> done = {});

@@ -6,11 +6,26 @@
 #include "client/InitData.h"
 #include "game/common/InterDevice.h"
 #include "game/control/PopupControl.h"
+#include "game/data/BattlePlayer.h"
+#include "game/data/Equip.h"
+#include "game/data/Hero.h"
 #include "game/data/Value.h"
 #include "game/data/base/CashItemBase.h"
+#include "game/data/base/DungeonBase.h"
+#include "game/data/base/RaidBase.h"
+#include "game/data/base/ResearchBase.h"
+#include "game/data/base/WarBase.h"
+#include "game/data/model/EquipModel.h"
+#include "game/data/model/EventModel.h"
+#include "game/data/model/HeroLevelModel.h"
+#include "game/data/model/HeroModel.h"
+#include "game/data/model/PlayerRaid.h"
+#include "game/data/model/ResearchNumModel.h"
+#include "game/data/model/WarPlayer.h"
 #include "game/display/popup/ChocolatePopup.h"
 #include "game/display/popup/base/SimplePopup.h"
 #include "game/logic/QuestLogic.h"
+#include "platform/base/Renew.h"
 #include "quernkit/localization/L.h"
 
 namespace gorvane {
@@ -104,6 +119,23 @@ void GameData::chkFacebookOpen() {
 
 void GameData::takeRank(const Xml& answer) {
     if (answer.has("rank")) player_rank = answer.integer("rank");
+}
+
+void GameData::reset() {
+    renew(prop, player, town_effect, cur_war, raid, player_raid, event, build_map, build_list, research_list,
+          research_map, research_num_list, research_num_map, hero_model_map, hero_level_list, hero_level_map,
+          equip_model_map, cash_item_list, cash_item_map, cash_item_category, cash_item_shop, dungeon_list,
+          event_dungeon_list, dungeon_map, event_dungeon_map, guildwar_reward_list, hero_list, hero_map, equip_list,
+          equip_map, cash_item_shop_rune, battle_list, revenge_list, gamble_list, battle_list_updater,
+          revenge_list_updater, revenge_page, revenge_max_page, revenge_chk, isNewCashItem, fb_open, notice_chk,
+          guildwar_time, arena_time, battle_notice, trade_item_enable, trade_item_url, trade_item_game_key,
+          trade_item_reg_chk_url, trade_item_auth_url);
+    dungeon_max_level = -1;
+    event_dungeon_max_level = -1;
+    player_rank = 3;
+    guild_rank = 3;
+    renew(owned_item_rows);
+    forgetEarlyBuildRows();
 }
 
 }  // namespace gorvane

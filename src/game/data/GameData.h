@@ -26,6 +26,8 @@ struct InitData;
 /// Logic classes write their answers into it; everything reads it. Every lookup gives null for a miss.
 class GameData {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     using DungeonList = std::vector<std::shared_ptr<DungeonBase>>;
 
     // The loaders of the reference pages. Each takes the whole answer and replaces its tables.
@@ -178,6 +180,7 @@ public:
     static std::string trade_item_url, trade_item_game_key, trade_item_reg_chk_url, trade_item_auth_url;
 
 private:
+    static void forgetEarlyBuildRows();
     static void takeRank(const Xml& answer);
     static void sortHeroes();
     static void applyEarlyBuildRows();

@@ -83,4 +83,9 @@ void GameData::applyEarlyBuildRows() {
     if (const auto rows = std::exchange(early_curr_rows, std::nullopt)) updateBuildCurr(*rows);
 }
 
+void GameData::forgetEarlyBuildRows() {
+    early_next_rows.reset();
+    early_curr_rows.reset();
+}
+
 }  // namespace gorvane

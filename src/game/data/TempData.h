@@ -20,6 +20,8 @@ struct Point;
 /// Whoever consumes a value that must not be used twice resets it.
 class TempData {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     // Onboarding.
     static inline std::string player_name;
     /// The scripted opening battle is running.

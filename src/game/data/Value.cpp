@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Renew.h"
 #include "platform/data/Xml.h"
 
 namespace gorvane {
@@ -25,6 +26,10 @@ double Value::getV(std::string_view key) {
 
 int Value::getInt(std::string_view key) {
     return toInt(getV(key));
+}
+
+void Value::reset() {
+    renew(values);
 }
 
 }  // namespace gorvane

@@ -15,6 +15,7 @@
 #include "game/data/battle/BattleObject.h"
 #include "game/data/model/GuildMember.h"
 #include "game/logic/QuestLogic.h"
+#include "platform/base/Renew.h"
 #include "platform/text/WrittenText.h"
 #include "quernkit/sound/SoundControl.h"
 
@@ -293,6 +294,11 @@ void BattleLogic::resultEnded() {
     }
     SoundControl::playBgm("bgm_town");
     result_end_updater.update();
+}
+
+void BattleLogic::reset() {
+    renew(log_list, obj_list, name1, name2, power1, power2, max_power1, max_power, aid_hero, reward_hero_list,
+          result_end_updater, held_answer_);
 }
 
 }  // namespace gorvane

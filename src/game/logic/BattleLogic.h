@@ -17,6 +17,8 @@ class Hero;
 /// operations check nothing: that is up to the screen that launches the fight.
 class BattleLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void pvp(int target);
     static void counter(int target, int counter_id);
     static void revenge(int target, int revenge_id);

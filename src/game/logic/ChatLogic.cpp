@@ -9,6 +9,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Value.h"
 #include "game/data/define/ConstString.h"
+#include "platform/base/Renew.h"
 #include "platform/text/WrittenText.h"
 #include "quernkit/misc/TickGenerator.h"
 
@@ -126,6 +127,14 @@ void ChatLogic::onTick() {
     is_tick_ = false;
     TickGenerator::unregister(&onTick);
     ChatComm::request("", &chatLoaded, {{"last_log", knownLastLog()}});
+}
+
+void ChatLogic::reset() {
+    renew(chat_updater, log_list_, guild_log_list_, prev_msg_, prev_type_, check_tick_, is_tick_);
+    notice = "Welcome to Quelmarch!";
+    curr_tab = "Entire";
+    last_log_ = -1;
+    guild_last_log_ = -1;
 }
 
 }  // namespace gorvane

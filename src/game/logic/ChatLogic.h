@@ -12,6 +12,8 @@ namespace gorvane {
 /// The polling client of the entire and the guild channel. A `tab` of "guild" means the guild's, any other the entire.
 class ChatLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static constexpr int MAX_LOG_LIST = 33;
     /// The `kind` of `ins_repeat_error`.
     static constexpr int FLOOD_BLOCK = 2;

@@ -8,6 +8,7 @@
 #include "game/data/model/EventModel.h"
 #include "game/display/popup/battle/EventRankingPopup.h"
 #include "game/logic/RankingLogic.h"
+#include "platform/base/Renew.h"
 
 namespace gorvane {
 namespace {
@@ -54,6 +55,11 @@ void EventLogic::requestEventRankingPage(int page) {
 
 void EventLogic::reqEventGacha() {
     Comm::action("event/doGacha", &gachaLoaded, {{"event_id", GameData::event.id}});
+}
+
+void EventLogic::reset() {
+    renew(list, updater);
+    curr_page = -1;
 }
 
 }  // namespace gorvane

@@ -12,6 +12,8 @@ class BattlePlayer;
 /// The running event's counters, ranking and coin draw.
 class EventLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void reqEventInfo();
     static void requestEventRankingPopup();
     static void requestEventRanking();

@@ -7,6 +7,7 @@
 #include "game/display/popup/base/NoticePopup.h"
 #include "game/logic/GameServer.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/base/Renew.h"
 #include "platform/base/Resources.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/loop/Loop.h"
@@ -102,6 +103,10 @@ void ExternalLibrary::init(const std::string& library_url) {
     const std::string folder = library_url.empty() ? applicationPath("resource/") : library_url + "resource/";
     // An event of its own, so that the login has set out all its work before it hears of a completion.
     Loop::post([folder] { loadAll(folder); });
+}
+
+void ExternalLibrary::reset() {
+    renew(is_loaded);
 }
 
 }  // namespace gorvane

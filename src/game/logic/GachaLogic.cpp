@@ -15,6 +15,7 @@
 #include "game/display/popup/HeroPopup.h"
 #include "game/logic/CashItemLogic.h"
 #include "game/logic/QuestLogic.h"
+#include "platform/base/Renew.h"
 #include "platform/loop/Loop.h"
 #include "quernkit/sound/SoundControl.h"
 
@@ -69,6 +70,10 @@ void GachaLogic::nextShow() {
     const HeroPtr hero = show_hero_list.front();
     show_hero_list.pop_front();
     PopupControl::open<HeroPopup>(hero, "simple");
+}
+
+void GachaLogic::reset() {
+    renew(show_hero_list);
 }
 
 }  // namespace gorvane

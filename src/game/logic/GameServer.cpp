@@ -25,6 +25,7 @@
 #include "game/logic/GuildLogic.h"
 #include "game/logic/MarketLogic.h"
 #include "game/logic/QuestLogic.h"
+#include "platform/base/Renew.h"
 #include "platform/net/Http.h"
 #include "platform/services/Desktop.h"
 #include "quernkit/utils/DateTime.h"
@@ -270,6 +271,13 @@ void GameServer::unregister() {
 
 void GameServer::endRunWith(const std::string& notice) {
     PopupControl::open<NoticePopup>(notice, [] { InterDevice::goto_shutdown.update(); });
+}
+
+void GameServer::reset() {
+    renew(update_link, notice_page, event_page_raw, event_page, server_group, server_seq, server_afreeca_id,
+          client_afreeca_id, google_is_login);
+    is_platform = true;
+    renew(device_done, user_done, completed_count);
 }
 
 }  // namespace gorvane

@@ -11,6 +11,8 @@ namespace gorvane {
 /// The requests of the login and the account, and the values that their answers leave for the run.
 class GameServer {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static inline std::string update_link;
     static inline std::string notice_page;
     static inline std::string event_page_raw;

@@ -15,6 +15,7 @@
 #include "game/display/popup/guild/SupportPopup.h"
 #include "game/logic/ChatLogic.h"
 #include "game/logic/QuestLogic.h"
+#include "platform/base/Renew.h"
 #include "platform/text/WrittenText.h"
 #include "quernkit/localization/L.h"
 
@@ -232,6 +233,10 @@ std::vector<std::shared_ptr<GuildMember>> GuildLogic::roster() {
 
 std::shared_ptr<GuildMember> GuildLogic::findMember(int player_id) {
     return lookUp(member_map, player_id);
+}
+
+void GuildLogic::reset() {
+    renew(guild, playerGuild, member_list, member_map, guild_list, list_updater);
 }
 
 }  // namespace gorvane

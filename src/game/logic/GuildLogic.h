@@ -14,6 +14,8 @@ namespace gorvane {
 /// The player's guild, its roster and the directory, and every request that changes them. Member ids are player ids.
 class GuildLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void requestGuildList();
     static void requestGuildSearchList(const std::string& search_name);
     static void create(const std::string& name, const std::string& shortcut, const std::string& password,

@@ -14,6 +14,7 @@
 #include "game/data/model/Mail.h"
 #include "game/display/popup/MailPopup.h"
 #include "game/display/popup/base/SimplePopup.h"
+#include "platform/base/Renew.h"
 #include "quernkit/localization/L.h"
 #include "quernkit/log/Logger.h"
 
@@ -165,6 +166,10 @@ void MailLogic::sendMail(const std::string& title, const std::string& receiver, 
     Comm::request("mail/sendMail", [](const Xml& answer) { GameData::updatePlayer(answer); },
                   {{"receiver", receiver}, {"title", title}, {"msg", msg}},
                   {.loading = Loading::shown, .check = true, .post = true});
+}
+
+void MailLogic::reset() {
+    renew(mail_list, mail_map, mail_updater, last_mail);
 }
 
 }  // namespace gorvane

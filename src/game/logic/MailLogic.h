@@ -15,6 +15,8 @@ class Mail;
 /// The run's merged copy of the mailbox, and the requests that read, claim, delete and send.
 class MailLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     /// The `mail_type` of letters. The server's other type, battle reports, is never listed.
     static constexpr int TYPE_MAIL = 1;
 

@@ -10,6 +10,7 @@
 #include "game/control/LoadingControl.h"
 #include "game/data/GameData.h"
 #include "game/data/base/CashItemBase.h"
+#include "platform/base/Renew.h"
 #include "platform/loop/Loop.h"
 #include "quernkit/utils/DateTime.h"
 
@@ -118,6 +119,12 @@ void MarketLogic::naverLogin(const std::string& json, Callback<bool> callback) {
         "auth/registerAfreeca", [] { naver_login_callback(true); },
         {{"uid1", GameData::prop.uid1}, {"uid2", GameData::prop.uid2}, {"data", json}},
         [] { naver_login_callback(false); });
+}
+
+void MarketLogic::reset() {
+    renew(naver_uid);
+    renew(curr_iap, waiting_for_store, naver_login_callback);
+    last_login_check = -1e300;
 }
 
 }  // namespace gorvane

@@ -13,6 +13,8 @@ class CashItemBase;
 /// only after the server has credited it, so one that is cut off on the way is found again at the next login.
 class MarketLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     /// The account's member number on the portal.
     static inline std::string naver_uid;
 

@@ -16,6 +16,7 @@
 #include "game/display/popup/AttendancePopup.h"
 #include "game/display/toast/RewardToast.h"
 #include "game/logic/GameServer.h"
+#include "platform/base/Renew.h"
 #include "platform/base/Strings.h"
 #include "platform/loop/Loop.h"
 
@@ -111,6 +112,10 @@ void PlayerLogic::getRecomReward(const std::shared_ptr<EventRewardBase>& reward)
 
 void PlayerLogic::review_check(int review) {
     Comm::action("player/doReviewChk", &reviewLoaded, {{"review", review}});
+}
+
+void PlayerLogic::reset() {
+    renew(attendance_list, recom_reward_list, recom_reward_list_updater);
 }
 
 }  // namespace gorvane

@@ -14,6 +14,8 @@ class EventRewardBase;
 /// The requests about the player that belong to no one screen: reload, attendance, notices, referrals and the review.
 class PlayerLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     /// The month's calendar, from the first answer that carries one.
     static inline std::vector<std::shared_ptr<Attendance>> attendance_list;
     static inline std::vector<std::shared_ptr<EventRewardBase>> recom_reward_list;

@@ -21,6 +21,7 @@
 #include "game/display/page/bg/QuestPage.h"
 #include "game/logic/GameServer.h"
 #include "game/logic/TutorialLogic.h"
+#include "platform/base/Renew.h"
 
 namespace gorvane {
 namespace {
@@ -297,6 +298,11 @@ void QuestLogic::checkReady(int group_id) {
 
 void QuestLogic::checkComplete(int group_id) {
     Comm::action("quest/doCheckComplete", &completeLoaded, {{"quest_id", group_id}});
+}
+
+void QuestLogic::reset() {
+    renew(quest_list, quest_map, quest_updater, pop_list, quest_pop_show);
+    renew(extra_script, open_reports);
 }
 
 }  // namespace gorvane

@@ -17,6 +17,8 @@ class QuestLogPop;
 /// Keeps the player's quests, tells the server which of them an action concerns, and asks it to move their steps on.
 class QuestLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static inline std::vector<std::shared_ptr<Quest>> quest_list;
     static inline std::map<int, std::shared_ptr<Quest>> quest_map;
     static inline Updater quest_updater;

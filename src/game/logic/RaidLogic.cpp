@@ -9,6 +9,7 @@
 #include "game/display/popup/base/SimplePopup.h"
 #include "game/display/popup/battle/RaidRankingPopup.h"
 #include "game/logic/RankingLogic.h"
+#include "platform/base/Renew.h"
 
 namespace gorvane {
 namespace {
@@ -102,6 +103,11 @@ void RaidLogic::requestRaidRankingPage(int page) {
 
 void RaidLogic::reqRaidGacha() {
     Comm::action("raid/doGacha", &gachaLoaded);
+}
+
+void RaidLogic::reset() {
+    renew(raid_status_timer, main_updater, updater, list, first_answered_);
+    curr_page = -1;
 }
 
 }  // namespace gorvane

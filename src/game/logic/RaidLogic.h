@@ -13,6 +13,8 @@ class BattlePlayer;
 /// The world boss's status poll, ranking, stamina refill and coin draw.
 class RaidLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     /// What `doBuyRp` pays with.
     enum Payment { MEDALS = 1, RUNES = 2 };
 

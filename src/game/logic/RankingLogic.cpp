@@ -6,6 +6,7 @@
 #include "game/data/Binding.h"
 #include "game/data/model/Guild.h"
 #include "game/display/popup/RankingPopup.h"
+#include "platform/base/Renew.h"
 
 namespace gorvane {
 
@@ -48,6 +49,12 @@ void RankingLogic::guildRankingLoaded(const Xml& answer) {
     guild_page = answer.integer("page");
     guild_list = bindRanking<Guild>(answer.rows("guild_list", "guild"));
     updater.update();
+}
+
+void RankingLogic::reset() {
+    renew(list, guild_list, updater);
+    curr_page = -1;
+    guild_page = -1;
 }
 
 }  // namespace gorvane

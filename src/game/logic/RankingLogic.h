@@ -14,6 +14,8 @@ class Guild;
 /// The page last received of the best players and of the best guilds.
 class RankingLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void requestRankingPopup();
     static void requestRanking();
     static void requestRankingPage(int page);

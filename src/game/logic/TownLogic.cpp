@@ -24,6 +24,7 @@
 #include "game/logic/BattleLogic.h"
 #include "game/logic/QuestLogic.h"
 #include "game/logic/RecordIds.h"
+#include "platform/base/Renew.h"
 #include "quernkit/sound/SoundControl.h"
 
 namespace gorvane {
@@ -325,6 +326,10 @@ void TownLogic::tradeCube(int grade) {
 
 std::string TownLogic::TwoDigitInt(int n) {
     return cat(n < 10 ? "0" : "", n);
+}
+
+void TownLogic::reset() {
+    renew(mixing);
 }
 
 }  // namespace gorvane

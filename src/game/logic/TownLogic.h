@@ -11,6 +11,8 @@ namespace gorvane {
 /// The requests of the town and of the heroes who live in it.
 class TownLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void build(const BuildBase& model);
     static void buildCancel();
     static void buildComp();

@@ -7,6 +7,7 @@
 
 #include "game/data/TempData.h"
 #include "game/logic/TutorialTable.h"
+#include "platform/base/Renew.h"
 #include "platform/display/ClipLibrary.h"
 
 namespace gorvane {
@@ -77,6 +78,10 @@ void TutorialLogic::checkQuest() {
 std::optional<Point> TutorialLogic::pointerTip() {
     if (pointer == nullptr || !pointer->shown()) return std::nullopt;
     return pointer->localToStage(TIP);
+}
+
+void TutorialLogic::reset() {
+    renew(open_screens, current_type, pointer, last_placement);
 }
 
 }  // namespace gorvane

@@ -13,6 +13,8 @@ class Container;
 /// Moves the pointer to what the player should touch next, going by the tutorial step and the screens that are open.
 class TutorialLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void setMc(Container& layer);
 
     /// A "page" or a "popup" has come "in" or gone "out".

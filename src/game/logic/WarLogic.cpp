@@ -11,6 +11,7 @@
 #include "game/display/popup/guild/GuildWarListPopup.h"
 #include "game/display/popup/guild/GuildWarRevivePopup.h"
 #include "game/logic/GuildLogic.h"
+#include "platform/base/Renew.h"
 
 namespace gorvane {
 namespace {
@@ -115,6 +116,10 @@ void WarLogic::warGuildList() {
 
 void WarLogic::warReward() {
     Comm::request("war/getReward", &rewardLoaded);
+}
+
+void WarLogic::reset() {
+    renew(guild_list, guildwar_timer);
 }
 
 }  // namespace gorvane

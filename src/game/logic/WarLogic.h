@@ -12,6 +12,8 @@ class Guild;
 /// Asks whether a guild war has begun, and sends all its requests but the battle itself.
 class WarLogic {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void initTimer();
     static void startTimer();
     /// One round of the poll: it asks only while the player has a guild and no war is known.

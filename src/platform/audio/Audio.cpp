@@ -123,4 +123,9 @@ std::vector<std::string> Audio::looping() {
     return names;
 }
 
+void Audio::reset() {
+    while (!state().loops.empty()) stop(state().loops.begin()->first);
+    state().played.clear();
+}
+
 }  // namespace gorvane

@@ -24,6 +24,8 @@ public:
     static Playback loop(const Sound& sound);
     /// Harmless when the playback has ended.
     static void stop(Playback playback);
+    /// Stops every loop and forgets what was played, as in a new process.
+    static void reset();
 
     /// The class names of the sounds started lately, oldest first.
     static const std::deque<std::string>& played();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Renew.h"
 #include "platform/base/Signal.h"
 
 namespace gorvane {
@@ -9,6 +10,8 @@ enum class Key { back, enter, backspace, erase, left, right, up, down, home, end
 /// What the device tells the application. To end it, call `Loop::quit`.
 class Application {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset() { renew(key_down, key_up, activated, deactivated, exiting); }
     static inline Signal<Key> key_down;
     static inline Signal<Key> key_up;
     static inline Signal<> activated;

@@ -67,6 +67,10 @@ int Http::inFlight() {
     return static_cast<int>(completions().size());
 }
 
+void Http::reset() {
+    completions().clear();
+}
+
 ScopedSwitch Http::deliverManually() {
     return ScopedSwitch(delivering_manually);
 }

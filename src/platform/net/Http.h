@@ -41,6 +41,8 @@ public:
 
     /// Requests whose completion has not run yet.
     static int inFlight();
+    /// Drops the completions of the requests in flight, as in a new process; their answers, when they come, go nowhere.
+    static void reset();
 
     /// For play on virtual time: while the switch lives, completions run only in `deliver`.
     static ScopedSwitch deliverManually();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/base/Renew.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Trace.h"
 #include "platform/loop/Application.h"
@@ -30,6 +31,10 @@ void Desktop::copyToClipboard(const std::string& text) {
 
 const std::vector<std::string>& Desktop::opened() {
     return opened_addresses;
+}
+
+void Desktop::reset() {
+    renew(opened_addresses);
 }
 
 }  // namespace gorvane

@@ -9,6 +9,8 @@ namespace gorvane {
 /// What is handed to other applications. Without a window, an address is only noted and nothing is copied.
 class Desktop {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     /// Opens a web or store address in the browser, or a "mailto:" address as a new mail. Anything else is refused,
     /// since addresses come from servers and web pages.
     static void open(std::string_view address);

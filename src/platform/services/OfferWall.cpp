@@ -1,5 +1,6 @@
 #include "platform/services/OfferWall.h"
 
+#include "platform/base/Renew.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Trace.h"
 #include "platform/services/Services.h"
@@ -38,6 +39,10 @@ void OfferWall::setCohortVariable(int index, const std::string& value) {
 
 void OfferWall::trackPurchase(const std::string& product_id, const std::string& currency, double price) {
     if (is_connected) Services::record().tracked_purchases.push_back(cat(product_id, " ", currency, " ", price));
+}
+
+void OfferWall::reset() {
+    renew(is_connected);
 }
 
 }  // namespace gorvane

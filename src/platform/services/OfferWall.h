@@ -7,6 +7,8 @@ namespace gorvane {
 /// The advertising service's view of the player. Its offers are each an `AdPlacement`.
 class OfferWall {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     struct Options {
         bool enable_logging = false;
     };

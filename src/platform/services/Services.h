@@ -12,6 +12,9 @@ class KeyValueStore;
 /// Which form the device's services take, for the run. Either way every request gets an answer.
 class Services {
 public:
+    /// Puts the stand-ins back as a new process has them: how they answer, what they were told and remember, and the
+    /// registrations on their signals.
+    static void reset();
     enum class Form {
         /// Each says that it is not available.
         none,

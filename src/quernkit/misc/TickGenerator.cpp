@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/base/Renew.h"
 #include "platform/loop/Loop.h"
 
 namespace gorvane {
@@ -22,6 +23,11 @@ void TickGenerator::register_(Callback<> callback) {
 
 void TickGenerator::unregister(const Callback<>& callback) {
     if (instance) instance->unregister(callback);
+}
+
+void TickGenerator::reset() {
+    if (instance) instance->unregisterAll();
+    renew(beat);
 }
 
 }  // namespace gorvane

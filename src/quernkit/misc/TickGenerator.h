@@ -8,6 +8,8 @@ namespace gorvane {
 /// loop's reset, after which the next registration starts it again.
 class TickGenerator : private Updater {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void register_(Callback<> callback);
     static void unregister(const Callback<>& callback);
 

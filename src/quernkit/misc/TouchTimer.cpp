@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/base/Renew.h"
 #include "quernkit/utils/DateTime.h"
 
 namespace gorvane {
@@ -24,6 +25,10 @@ void TouchTimer::expire(const std::string& key) {
 
 void TouchTimer::touch(const std::string& key, double ms) {
     expiries[key] = DateTime::getTime() + ms;
+}
+
+void TouchTimer::reset() {
+    renew(expiries);
 }
 
 }  // namespace gorvane

@@ -7,6 +7,8 @@ namespace gorvane {
 /// Gates, by key, that let something happen at most once in a while. Times are milliseconds.
 class TouchTimer {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static constexpr double SHORT_TIME = 5'000;
     static constexpr double DEFAULT_TIME = 30'000;
     static constexpr double LONG_TIME = 300'000;

@@ -20,6 +20,11 @@ void log(const Request& req, const auto&... words) {
 
 }  // namespace
 
+XmlUrlLoader::~XmlUrlLoader() {
+    // What is still queued goes unanswered; its handlers would keep it alive for ever.
+    for (const auto& req : reqq_) req->removeEvent();
+}
+
 std::shared_ptr<Request> XmlUrlLoader::request(std::shared_ptr<Request> req) {
     req->state = State::wait;
     req->id = Counter::next("comm");

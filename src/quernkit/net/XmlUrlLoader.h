@@ -16,7 +16,7 @@ public:
     /// The base address. The one in force when a request leaves is used.
     std::string url;
 
-    virtual ~XmlUrlLoader() = default;
+    virtual ~XmlUrlLoader();
 
     std::shared_ptr<Request> request(std::shared_ptr<Request> req);
 

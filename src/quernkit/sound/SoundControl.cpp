@@ -4,6 +4,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/base/Renew.h"
 
 namespace gorvane {
 namespace {
@@ -92,6 +93,11 @@ void SoundControl::pause() {
 void SoundControl::resume() {
     is_pause = false;
     changeBgm(curr_bgm);
+}
+
+void SoundControl::reset() {
+    renew(sounds, playbacks, curr_bgm, prev_bgm, main_bgm, is_pause);
+    efx_on = bgm_on = true;
 }
 
 }  // namespace gorvane

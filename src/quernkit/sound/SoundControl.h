@@ -9,6 +9,8 @@ struct Sound;
 /// Plays named effects and one looping piece of music, as far as the two switches allow.
 class SoundControl {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     /// Changed by the mute and unmute operations only.
     static inline bool efx_on = true;
     static inline bool bgm_on = true;

@@ -2,11 +2,21 @@
 
 #include <map>
 
+#include "platform/base/Renew.h"
+
 namespace gorvane {
+namespace {
+
+std::map<std::string, int> counts;
+
+}  // namespace
 
 int Counter::next(const std::string& name) {
-    static std::map<std::string, int> counts;
     return ++counts[name];
+}
+
+void Counter::reset() {
+    renew(counts);
 }
 
 }  // namespace gorvane

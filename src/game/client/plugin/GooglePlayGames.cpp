@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/common/InterDevice.h"
+#include "platform/base/Renew.h"
 #include "platform/base/Trace.h"
 #include "platform/services/GamesService.h"
 #include "quernkit/log/Logger.h"
@@ -56,6 +57,10 @@ void GooglePlayGames::init() {
     InterDevice::call_googlegames_signin.register_(&signIn);
     InterDevice::call_googlegames_signout.register_(&signOut);
     InterDevice::call_googlegames_unlock_achievement.register_(&unlockAchievement);
+}
+
+void GooglePlayGames::reset() {
+    renew(service);
 }
 
 }  // namespace gorvane

@@ -5,6 +5,7 @@
 
 #include "game/display/object/EquipIcon.h"
 #include "game/display/object/HeroPort.h"
+#include "platform/base/Renew.h"
 #include "quernkit/display/FilteredObject.h"
 
 namespace gorvane {
@@ -52,6 +53,11 @@ void RewardHeroControl::visibleHero() {
 
 void RewardHeroControl::visibleEquip() {
     hideAll<EquipIcon>();
+}
+
+void RewardHeroControl::reset() {
+    // They belong to the screens of the game that made them.
+    renew(pool<HeroPort>(), pool<FilteredObject>(), pool<EquipIcon>());
 }
 
 }  // namespace gorvane

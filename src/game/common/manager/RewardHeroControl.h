@@ -11,6 +11,8 @@ class HeroPort;
 /// Portraits, grey copies and equipment icons by key, each made on its first request and kept for the run.
 class RewardHeroControl {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static HeroPort& getHeroIcon(const std::string& key);
     /// Null when the key has no portrait yet.
     static HeroPort* getHeroIconExist(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/base/Renew.h"
 #include "quernkit/log/Logger.h"
 #include "quernkit/net/XmlUrlLoader.h"
 
@@ -22,6 +23,10 @@ void ChatComm::init(const std::string& base_url) {
 
 std::shared_ptr<Request> ChatComm::request(std::string page, AnswerHandler handler, Params params) {
     return queue().request(std::make_shared<Request>(std::move(page), std::move(handler), std::move(params)));
+}
+
+void ChatComm::reset() {
+    renew(queue());
 }
 
 }  // namespace gorvane

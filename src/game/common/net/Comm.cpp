@@ -5,6 +5,7 @@
 #include "game/control/Dialogs.h"
 #include "game/control/LoadingControl.h"
 #include "game/control/MessageControl.h"
+#include "platform/base/Renew.h"
 #include "quernkit/log/Logger.h"
 #include "quernkit/net/XmlUrlLoader.h"
 
@@ -52,6 +53,10 @@ std::shared_ptr<Request> Comm::request(std::string page, AnswerHandler handler, 
 void Comm::action(std::string page, AnswerHandler handler, Params params, Callback<> release) {
     request(std::move(page), std::move(handler), std::move(params),
             {.loading = Loading::shown, .check = true, .failed = [release] { release(); }, .refused = release});
+}
+
+void Comm::reset() {
+    renew(queue());
 }
 
 }  // namespace gorvane

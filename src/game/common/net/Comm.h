@@ -34,6 +34,8 @@ struct RequestOptions {
 /// of the request's callbacks runs.
 class Comm {
 public:
+    /// Puts its statics back as a new process has them, so that one test does not leave the next a game.
+    static void reset();
     static void init(const std::string& base_url);
 
     static std::shared_ptr<Request> request(std::string page, AnswerHandler handler, Params params = {},
