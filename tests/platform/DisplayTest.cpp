@@ -147,6 +147,51 @@ TEST(Clip, AMoveOfLessThanAPixelWakesTheLoopOnlyWhenAPictureChanges) {
     }
 }
 
+TEST(Clip, AClipBeneathSomethingOpaqueWakesTheLoopOnlyOnceItCanBeSeen) {
+    // A mark that bobs ten pixels up and down in a second, beneath a panel that hides it, rounded corners and all.
+    Clip* made = nullptr;
+    Loop::runEvent([&] {
+        made = &stageClip(R"(<rect w="720" h="1280" fill="#203040"/>
+            <group name="bob" x="350" y="550" play="loop" frames="24">
+              <group><key at="1" y="0"/><key at="12" y="-10"/><key at="24" y="0"/>
+                <art><circle r="20" fill="#ff8800" stroke="#000000" line="3"/></art></group>
+            </group>
+            <group name="panel" x="100" y="300"><rect w="500" h="500" r="30" fill="#f0e0c0" stroke="#402010" line="4"/>
+            </group>)");
+    });
+    Clip& bob = made->clip("bob");
+    const long start = Loop::frameNumber();
+    Renderer renderer(1);
+    const auto turn = [&] {
+        Loop::advanceTo(Loop::nextDeadline().value());
+        renderer.render(Stage::root());
+    };
+    for (int i = 0; i < 3 && Loop::nextDeadline(); ++i) turn();
+    EXPECT_FALSE(Loop::nextDeadline()) << "nothing that can be seen changes";
+
+    // It keeps time all the same: once the panel goes, it stands where it would have, and plays on in each frame.
+    frames(30);
+    Loop::runEvent([&] { made->hide("panel"); });
+    const auto on_time = [&] { return static_cast<int>((Loop::frameNumber() - start) % 24 + 1); };
+    for (int i = 0; i < 4; ++i) {
+        turn();
+        EXPECT_EQ(bob.currentFrame(), on_time());
+        ASSERT_TRUE(Loop::nextDeadline());
+        EXPECT_LE(Loop::nextDeadline().value(), Loop::now() + 2.5 * FRAME_MS)
+            << "uncovered, it moves nearly each frame";
+    }
+    {
+        Renderer fresh(1);
+        fresh.render(Stage::root());
+        EXPECT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels()));
+    }
+
+    // Covered again by a change that the loop does not wake for, it goes back to sleep.
+    Loop::runEvent([&] { made->show("panel"); });
+    for (int i = 0; i < 3 && Loop::nextDeadline(); ++i) turn();
+    EXPECT_FALSE(Loop::nextDeadline());
+}
+
 /// The clips that play below a container, counted by walking them.
 long playingBelow(const Container& container) {
     long count = 0;

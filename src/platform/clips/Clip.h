@@ -90,6 +90,8 @@ public:
     /// it to another frame, for which its caller fires `frame_entered`. Only the last frame is shown: those between
     /// must look like it, as `framesToChange` finds.
     bool advance(long frames = 1);
+    /// The frame in which it last advanced, or began to play.
+    long advancedIn() const { return advanced_in_; }
 
     /// A part that a later frame only moves, and where to.
     struct Move {

@@ -61,8 +61,19 @@ void showPressed(const Chain& under_finger) {
 struct Timelines {
     /// The frame in which they last advanced.
     long frame = 0;
-    /// How many frames that one let pass before the next: none of those changes what a clip shows.
-    long quiet_frames = 1;
+    /// How many frames that one let pass before the next: none of those changes what a clip shows. Nothing when no
+    /// clip would show a change that can be seen.
+    std::optional<long> quiet_frames = 1;
+};
+
+/// How far the clips may advance in a frame: those that were advanced in the last, while nothing that they could show
+/// was seen, keep time in full; the others pass no more frames than were known to change nothing.
+struct Passing {
+    long last_frame;
+    long quiet;
+    long since_last;
+
+    long forClip(const Clip& clip) const { return clip.advancedIn() == last_frame ? since_last : quiet; }
 };
 
 /// Where the children of an object are drawn on a picture of that scale.
@@ -73,7 +84,7 @@ Placement childrenOnDevice(const DisplayObject& object, double scale) {
 }
 
 /// Whether moving those parts of a clip leaves every picture that is kept as it is, as it does while a part moves by
-/// less than a pixel.
+/// less than a pixel, or beneath something opaque.
 bool movesUnseen(const Clip& clip, std::span<const Clip::Move> moves) {
     // Kept from call to call: this is asked whenever a clip's next frame only moves a part.
     static Scene before;
@@ -93,14 +104,16 @@ bool movesUnseen(const Clip& clip, std::span<const Clip::Move> moves) {
         const auto same = [scale](const SceneItem& one, const SceneItem& other) {
             return Renderer::samePixels(one, other, scale);
         };
-        if (!std::ranges::equal(before, after, same)) return false;
+        if (std::ranges::equal(before, after, same)) continue;
+        // What stands beneath something opaque in both places shows nothing of its move either.
+        if (!Renderer::hiddenBeneath(scale, before) || !Renderer::hiddenBeneath(scale, after)) return false;
     }
     return !scales.empty();
 }
 
 /// Advances the clips that are shown, each before what it contains, so that what a frame brings in plays at once.
 /// Gives the number of frames until one of them changes.
-std::optional<long> advanceBelow(const Container& parent, long frames, std::vector<ClipPtr>& entered) {
+std::optional<long> advanceBelow(const Container& parent, const Passing& frames, std::vector<ClipPtr>& entered) {
     std::optional<long> next;
     // By index and without holding on: advancing adds children but takes none away.
     for (std::size_t i = 0; i < parent.children().size(); ++i) {
@@ -108,7 +121,7 @@ std::optional<long> advanceBelow(const Container& parent, long frames, std::vect
         Container* container = child->present() ? child->asContainer() : nullptr;
         if (container == nullptr) continue;
         if (Clip* clip = child->asClip(); clip != nullptr && clip->playing()) {
-            if (clip->advance(frames) && clip->frame_entered.hasCallbacks()) {
+            if (clip->advance(frames.forClip(*clip)) && clip->frame_entered.hasCallbacks()) {
                 entered.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
             }
             if (const auto in = clip->framesToChange(&movesUnseen)) next = std::min(*in, next.value_or(*in));
@@ -123,10 +136,12 @@ std::optional<long> advanceBelow(const Container& parent, long frames, std::vect
 void advanceTimelines() {
     static Timelines timelines;
     const long frame = Loop::frameNumber();
-    const long frames = std::clamp(frame - timelines.frame, 1L, timelines.quiet_frames);
+    const long since_last = std::max(frame - timelines.frame, 1L);
+    const long quiet = std::min(since_last, timelines.quiet_frames.value_or(1));
+    const Passing passing{timelines.frame, quiet, timelines.quiet_frames ? quiet : since_last};
     std::vector<ClipPtr> entered;
-    const std::optional<long> next = advanceBelow(Stage::root(), frames, entered);
-    timelines = {frame, next.value_or(1)};
+    const std::optional<long> next = advanceBelow(Stage::root(), passing, entered);
+    timelines = {frame, next};
     if (next) Loop::requestFrame(*next);
     for (const ClipPtr& clip : entered) Loop::runEvent([&clip] { clip->frame_entered.update(); });
 }

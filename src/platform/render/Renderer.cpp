@@ -115,10 +115,11 @@ void placeAtRest(Shown& one, const Rect& frame) {
     one.area = one.area.intersected(rounded(one.item.clip));
 }
 
-/// The scales of the renderers that exist.
+/// The renderers that exist, and their scales.
 struct InUse {
     std::mutex mutex;
     std::vector<double> scales;
+    std::vector<Renderer::State*> states;
 };
 
 InUse& inUse() {
@@ -270,6 +271,31 @@ struct Renderer::State {
         return raster != nullptr && moved(raster->opaque, one.item.matrix).contains(rect);
     }
 
+    /// Whether something opaque above the item, where it stands in the last picture, hides it at that place. The
+    /// place is kept, so that the next picture that changes there asks for a frame in which to be asked again.
+    bool hiddenBeneath(const SceneItem& item) {
+        const auto own = std::ranges::find(shown, item.key, [](const Shown& one) { return one.item.key; });
+        if (blank || own == shown.end()) return false;
+        Shown placed{item};
+        placeAtRest(placed, frame);
+        const Rect area = placed.area.united(item.matrix.apply(item.drawing->bounds()).grown(1).roundedOut());
+        const auto hides_it = [&](const Shown& one) { return hides(one, area, true); };
+        const bool hidden = std::any_of(std::next(own), shown.end(), hides_it);
+        if (hidden && std::ranges::none_of(hidden_places, [&](const Rect& kept) { return kept.contains(area); })) {
+            hidden_places.push_back(area);
+        }
+        return hidden;
+    }
+
+    /// A picture that changes where something was found hidden may have uncovered it: the loop's next frame asks again.
+    void recheckHidden(const std::vector<Rect>& damage) {
+        const auto uncovered = [&](const Rect& place) {
+            return std::ranges::any_of(damage, [&](const Rect& rect) { return rect.touches(place); });
+        };
+        if (std::ranges::any_of(hidden_places, uncovered)) Loop::requestFrame();
+        hidden_places.clear();
+    }
+
     /// Rasterises together what the damage will need, from the top down to the first thing known to hide it.
     void prepare(const std::vector<Rect>& damage) {
         std::vector<RasterCache::Wanted> wanted;
@@ -359,17 +385,21 @@ struct Renderer::State {
     std::vector<Shelved> shelved;
     std::vector<Change> changes;
     std::vector<Steady> steady;
+    /// Where items were found hidden beneath others since the last picture.
+    std::vector<Rect> hidden_places;
 };
 
 Renderer::Renderer(double scale) : state_(std::make_unique<State>(scale)) {
     const std::scoped_lock lock(inUse().mutex);
     inUse().scales.push_back(scale);
+    inUse().states.push_back(state_.get());
 }
 
 Renderer::~Renderer() {
     const std::scoped_lock lock(inUse().mutex);
     std::vector<double>& scales = inUse().scales;
     scales.erase(std::ranges::find(scales, state_->scale));
+    std::erase(inUse().states, state_.get());
 }
 
 std::vector<Rect> Renderer::render(const DisplayObject& root) {
@@ -377,6 +407,7 @@ std::vector<Rect> Renderer::render(const DisplayObject& root) {
     std::vector<Rect> damage = state_->adopt();
     state_->prepare(damage);
     for (const Rect& rect : damage) state_->redraw(rect);
+    state_->recheckHidden(damage);
     state_->cache.trim();
     return damage;
 }
@@ -405,6 +436,19 @@ bool Renderer::samePixels(const SceneItem& one, const SceneItem& other, double s
     if (first.method != second.method || first.area != second.area) return false;
     if (first.method == Method::vectors) return one.matrix == other.matrix;
     return first.method == Method::fill || first.item.matrix == second.item.matrix;
+}
+
+bool Renderer::hiddenBeneath(double scale, std::span<const SceneItem> items) {
+    const std::scoped_lock lock(inUse().mutex);
+    bool any = false;
+    for (State* state : inUse().states) {
+        if (state->scale != scale) continue;
+        if (!std::ranges::all_of(items, [state](const SceneItem& item) { return state->hiddenBeneath(item); })) {
+            return false;
+        }
+        any = true;
+    }
+    return any;
 }
 
 void Renderer::invalidate() {

@@ -32,6 +32,11 @@ public:
     /// nothing.
     static bool samePixels(const SceneItem& one, const SceneItem& other, double scale);
 
+    /// Whether each picture of that scale, as last drawn, hides those items (found by their keys) beneath something
+    /// opaque above them, so that nothing they would show there can be seen; false if no picture of that scale is
+    /// kept. The next picture that changes where they stand asks for a frame, in which this is asked again.
+    static bool hiddenBeneath(double scale, std::span<const SceneItem> items);
+
     /// Makes the next `render` draw everything.
     void invalidate();
 
@@ -40,8 +45,9 @@ public:
     std::span<const std::uint32_t> pixels() const;
     std::string png() const;
 
-private:
     struct State;
+
+private:
     std::unique_ptr<State> state_;
 };
 
