@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +31,12 @@ public:
         server_ = fork();
         if (server_ == 0) {
             close(ready[0]);
-            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+            // Ended with the test, however it ends, and holding nothing of its output, so that a test that dies
+            // leaves no server behind to keep its runner waiting for the output's end.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int nowhere = open("/dev/null", O_WRONLY);
+            dup2(nowhere, STDOUT_FILENO);
+            dup2(nowhere, STDERR_FILENO);
             const std::string written_to = std::to_string(ready[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", written_to.c_str(), "-screen", "0", "1024x1400x24", "-nolisten", "tcp",
                    nullptr);
