@@ -29,8 +29,10 @@ std::string toJson(const KeyValueStore::Value& value) {
 constexpr std::size_t MOST_BYTES = 64 << 10;
 
 /// What the file holds. One that cannot be understood, one too large to be honest, or whatever else stands in its
-/// place, is set aside, and `damaged` is then set.
+/// place, is set aside, and `damaged` is then set. A file that is not there is no damage: another run on the same
+/// folder may be writing it for the first time, and what it writes in the meantime must not be taken for damage.
 std::map<std::string, KeyValueStore::Value> load(const std::string& file, bool& damaged) {
+    if (!PrivateFiles::present(file)) return {};
     const Json stored = Json::parse(PrivateFiles::read(file, MOST_BYTES).value_or(""));
     if (!stored.isObject()) {
         if (const auto aside = PrivateFiles::setAside(file)) {
@@ -65,9 +67,14 @@ KeyValueStore::KeyValueStore(const std::string& name, std::set<std::string> prec
       lock_file_(name + ".lock"),
       precious_(std::move(precious)) {
     if (!PrivateFiles::hasFolder()) return;
+    if (precious_.empty()) {
+        values_ = load(file_, found_damaged_);
+        return;
+    }
+    // The two files are read and mended as one, so that another run's first write of a precious key cannot fall
+    // between them.
+    const FileLock lock(lock_file_);
     values_ = load(file_, found_damaged_);
-    if (precious_.empty()) return;
-
     const Values copy = load(copy_file_, found_damaged_);
     bool recovered = false;
     for (const auto& [key, value] : copy) {

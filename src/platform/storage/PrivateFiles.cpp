@@ -64,6 +64,12 @@ bool PrivateFiles::exists(const std::string& path) {
     return file && std::filesystem::is_regular_file(*file, error);
 }
 
+bool PrivateFiles::present(const std::string& path) {
+    const auto file = locate(path);
+    std::error_code error;
+    return file && std::filesystem::exists(std::filesystem::symlink_status(*file, error));
+}
+
 std::optional<std::string> PrivateFiles::read(const std::string& path) {
     return exists(path) ? readFile(*locate(path)) : std::nullopt;
 }
@@ -105,14 +111,9 @@ bool PrivateFiles::remove(const std::string& path) {
 
 std::optional<std::string> PrivateFiles::setAside(const std::string& path) {
     // A folder, say, where the file belongs.
-    const auto taken = [](const std::string& name) {
-        const auto file = locate(name);
-        std::error_code error;
-        return file && std::filesystem::exists(std::filesystem::symlink_status(*file, error));
-    };
-    if (!taken(path)) return std::nullopt;
+    if (!present(path)) return std::nullopt;
     std::string aside = path + ".damaged";
-    for (int number = 2; taken(aside); ++number) aside = cat(path, ".damaged", number);
+    for (int number = 2; present(aside); ++number) aside = cat(path, ".damaged", number);
     if (::rename(locate(path)->c_str(), locate(aside)->c_str()) != 0) return std::nullopt;
     return aside;
 }

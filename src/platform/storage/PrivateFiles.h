@@ -23,7 +23,10 @@ public:
     /// The place for this application in the user's data folder.
     static std::string usersFolder();
 
+    /// Whether a plain file is there.
     static bool exists(const std::string& path);
+    /// Whether anything is there: a file, or whatever stands in its place.
+    static bool present(const std::string& path);
     static std::optional<std::string> read(const std::string& path);
     /// None, too, for a file of more bytes than that, which is not read beyond them.
     static std::optional<std::string> read(const std::string& path, std::size_t most_bytes);
