@@ -133,8 +133,10 @@ private:
     std::exception_ptr failure_;
 };
 
+/// Asked once: the C library reads the count of processors from the system's files at each asking.
 int mostThreads() {
-    return std::min(MOST_THREADS, std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+    static const int most = std::min(MOST_THREADS, std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+    return most;
 }
 
 Helpers& helpers() {
