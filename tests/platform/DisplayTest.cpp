@@ -515,6 +515,68 @@ TEST(Renderer, AFilteredArtInBandsIsRasterisedOnceAndMatchesThePlainOneFiltered)
     EXPECT_TRUE(nearlyEqual(*banded, plain));
 }
 
+/// Paints another drawing, and counts how often.
+class PaintCounting : public Drawing {
+public:
+    explicit PaintCounting(DrawingPtr inner) : inner_(std::move(inner)) {
+        bounds_ = inner_->bounds();
+        hash_ = inner_->hash();
+    }
+    void paint(Canvas& canvas) const override {
+        ++paints;
+        inner_->paint(canvas);
+    }
+    bool quickToPaint() const override { return true; }
+
+    mutable int paints = 0;
+
+private:
+    DrawingPtr inner_;
+};
+
+TEST(Renderer, ASmallDrawingThatChangesItsSizeInALoopIsKeptAtEachSize) {
+    Clip& flag = stageClip(R"(<path d="M0 0L36 4L30 25L2 20Z" fill="#a83a2a" stroke="#3a1a10" line="2"/>)");
+    Scene scene;
+    flag.collect(scene, {});
+    ASSERT_EQ(scene.size(), 1u);
+    const auto counted = std::make_shared<PaintCounting>(scene[0].drawing);
+    Stage::root().removeChildren();
+    Shape& waving = Stage::root().add<Shape>(counted);
+    waving.moveTo(300, 280);
+    Renderer renderer(1);
+    renderer.render(Stage::root());
+    ASSERT_EQ(counted->paints, 1) << "standing still, it is rasterised";
+    constexpr double WIDTHS[] = {0.95, 0.85, 0.9, 1};
+    const auto wave = [&] {
+        const int before = counted->paints;
+        for (const double width : WIDTHS) {
+            frames(1);
+            waving.scale_x = width;
+            renderer.render(Stage::root());
+        }
+        return counted->paints - before;
+    };
+    EXPECT_EQ(wave(), 3) << "the first time round, painted in each frame but the one of the size it was kept at";
+    EXPECT_EQ(wave(), 3) << "the second, painted once more at each of the other sizes, to be kept";
+    EXPECT_EQ(wave(), 0) << "and from then on only copied";
+    Renderer fresh(1);
+    fresh.render(Stage::root());
+    EXPECT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels())) << "as it would be shown standing still";
+
+    // One as large as a panel is painted in each frame all the same: kept at each size, it would crowd out of the
+    // cache what stands still.
+    waving.setScale(12);
+    const int before = counted->paints;
+    for (int time = 0; time < 3; ++time) {
+        for (const double width : WIDTHS) {
+            frames(1);
+            waving.scale_x = 12 * width;
+            renderer.render(Stage::root());
+        }
+    }
+    EXPECT_EQ(counted->paints - before, 12);
+}
+
 TEST(Bitmap, FiltersEncodesAndRefusesBrokenPictures) {
     BitmapData data(20, 20);
     data.draw(Box(10, 10, {Color::rgb(0xC86400)}), Matrix::translation(10, 0));

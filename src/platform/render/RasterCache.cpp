@@ -105,6 +105,19 @@ void RasterCache::prepare(std::span<const Wanted> wanted) {
     }
 }
 
+bool RasterCache::seenBefore(const SceneItem& item, const Matrix& linear) {
+    constexpr std::size_t MOST_SEEN = 1024;
+    const std::uint64_t key = keyOf(item, linear);
+    if (seen_.contains(key)) return true;
+    seen_.insert(key);
+    seen_oldest_first_.push_back(key);
+    if (seen_oldest_first_.size() > MOST_SEEN) {
+        seen_.erase(seen_oldest_first_.front());
+        seen_oldest_first_.pop_front();
+    }
+    return false;
+}
+
 void RasterCache::trim() {
     while (size_ > capacity_) {
         size_ -= bytesOf(newest_first_.back().second);

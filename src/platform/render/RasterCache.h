@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <list>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/render/Canvas.h"
@@ -37,6 +39,10 @@ public:
     /// Drops the oldest rasters. Until then, every raster handed out stays valid.
     void trim();
 
+    /// Whether it was asked about at that size before, among the last few hundred sizes asked about: what changes its
+    /// size in a loop comes back to the same sizes.
+    bool seenBefore(const SceneItem& item, const Matrix& linear);
+
 private:
     using Entries = std::list<std::pair<std::uint64_t, Raster>>;
 
@@ -44,6 +50,8 @@ private:
     std::size_t size_ = 0;
     Entries newest_first_;
     std::unordered_map<std::uint64_t, Entries::iterator> by_key_;
+    std::unordered_set<std::uint64_t> seen_;
+    std::deque<std::uint64_t> seen_oldest_first_;
 };
 
 }  // namespace gorvane

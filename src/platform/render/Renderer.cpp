@@ -17,6 +17,8 @@ namespace {
 constexpr double CACHE_IN_FRAMES = 7;
 constexpr double LARGEST_RASTER_IN_FRAMES = 2.5;
 constexpr std::size_t MOST_DAMAGE_RECTS = 12;
+/// Of a frame: the largest drawing that is kept at each size it comes back to while its size changes.
+constexpr double LARGEST_LOOPING_IN_FRAMES = 1.0 / 64;
 /// Of an item of the scene that the last frame did not show.
 constexpr std::size_t NO_MATCH = std::numeric_limits<std::size_t>::max();
 
@@ -160,7 +162,7 @@ struct Renderer::State {
             next.reshaped_in = reshaped ? Loop::frameNumber() : before->reshaped_in;
         }
         if (!isFill(next.item) && Loop::frameNumber() - next.reshaped_in <= 1 &&
-            cache.find(next.item, linear) == nullptr) {
+            cache.find(next.item, linear) == nullptr && !loopsBack(next.item, linear)) {
             next.method =
                 next.item.drawing->quickToPaint() && next.item.tone == nullptr ? Method::vectors : Method::stretch;
             next.area = next.item.matrix.apply(next.item.drawing->bounds()).grown(1).roundedOut();
@@ -170,6 +172,14 @@ struct Renderer::State {
             placeAtRest(next, frame);
         }
         return next;
+    }
+
+    /// A small drawing whose size changes in a loop, as a flag waves, comes back to the sizes it had. From its second
+    /// time at a size it is rasterised and copied, as what stands still is, instead of being painted anew in every
+    /// frame of every loop.
+    bool loopsBack(const SceneItem& item, const Matrix& linear) {
+        const Rect exact = item.matrix.apply(item.drawing->bounds());
+        return exact.w * exact.h <= LARGEST_LOOPING_IN_FRAMES * frame.w * frame.h && cache.seenBefore(item, linear);
     }
 
     /// Replaces what is shown by the scene, and gives the rectangles in which the two differ.
