@@ -3,6 +3,7 @@
 #include "platform/base/LruCache.h"
 #include "platform/base/Signal.h"
 #include "platform/base/Strings.h"
+#include "platform/base/ThreadTime.h"
 #include "platform/data/Xml.h"
 #include "platform/loop/Loop.h"
 
@@ -112,6 +113,24 @@ TEST(Loop, RunsTimersAndFramesInOrderAndSurvivesFaults) {
               (std::vector<std::string>{"broken", "an exception that is not a std::exception", "a text", "posted"}));
     Loop::advanceTo(1100);  // the frame after the posted events
     EXPECT_FALSE(Loop::nextDeadline()) << "an idle loop must sleep";
+}
+
+TEST(Loop, CountsTheLongestEventOnceAskedTo) {
+    const auto busy = [](double ms) {
+        return [ms] {
+            for (const double end = threadMs() + ms; threadMs() < end;) {
+            }
+        };
+    };
+    Loop::runEvent(busy(20));
+    EXPECT_EQ(Loop::takeLongestEventMs(), 0) << "nobody asked yet, so nothing was counted";
+    Loop::runEvent(busy(5));
+    Loop::runEvent([&] { Loop::runEvent(busy(20)); });
+    Loop::runEvent(busy(5));
+    const double longest = Loop::takeLongestEventMs();
+    EXPECT_GE(longest, 20) << "an event within another counts as part of it";
+    EXPECT_LT(longest, 40);
+    EXPECT_EQ(Loop::takeLongestEventMs(), 0) << "each call counts since the last";
 }
 
 }  // namespace

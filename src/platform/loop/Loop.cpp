@@ -33,6 +33,9 @@ struct State {
     std::optional<long> frame_wanted;
     bool quitting = false;
     int event_depth = 0;
+    /// Whether anyone has asked for the longest event: the thread's clock costs a call into the system at each
+    /// reading, which a game that nobody watches does not pay.
+    bool events_watched = false;
     double longest_event_ms = 0;
     std::multimap<double, Timer> timers;
     std::multimap<long, std::shared_ptr<Callback<>>> frame_calls;
@@ -88,7 +91,8 @@ std::optional<double> nextTimer() {
 
 void guarded(const std::function<void()>& work) {
     State& s = state();
-    const double start = s.event_depth == 0 ? threadMs() : 0;
+    const std::optional<double> start =
+        s.event_depth == 0 && s.events_watched ? std::optional(threadMs()) : std::nullopt;
     ++s.event_depth;
     try {
         work();
@@ -97,7 +101,7 @@ void guarded(const std::function<void()>& work) {
     }
     if (--s.event_depth > 0) return;
     while (!s.kept.empty()) std::exchange(s.kept, {});
-    s.longest_event_ms = std::max(s.longest_event_ms, threadMs() - start);
+    if (start) s.longest_event_ms = std::max(s.longest_event_ms, threadMs() - *start);
 }
 
 void runPosted() {
@@ -204,6 +208,7 @@ void Loop::runEvent(const std::function<void()>& event) {
 }
 
 double Loop::takeLongestEventMs() {
+    state().events_watched = true;
     return std::exchange(state().longest_event_ms, 0);
 }
 
@@ -275,6 +280,7 @@ void Loop::reset() {
     s.kept.clear();
     s.faults.clear();
     s.quitting = false;
+    s.events_watched = false;
     s.longest_event_ms = 0;
     const std::lock_guard lock(s.posting);
     s.posted.clear();

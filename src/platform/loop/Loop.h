@@ -55,7 +55,8 @@ public:
 
     /// Runs one event. An exception ends that event only, and counts as a fault.
     static void runEvent(const std::function<void()>& event);
-    /// The most processor time in milliseconds that one event has taken on the loop's thread since the last call.
+    /// The most processor time in milliseconds that one event has taken on the loop's thread since the last call. The
+    /// first call begins the count and gives 0.
     static double takeLongestEventMs();
 
     /// Logs a programming error that the game can play on from. Tests fail on any.
