@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "game/common/net/ChatComm.h"
@@ -43,16 +44,37 @@ TEST_F(Transport, EachChannelKeepsFiveInFlightAndTheRestInOrder) {
     ChatComm::init(server.url() + "chat");
     server.answer("/game/0", {.status = 500});
     std::vector<std::shared_ptr<Request>> requests;
-    std::vector<Request::State> last_two_at_first_failure;
-    const auto failed = [&] { last_two_at_first_failure = {requests[5]->state, requests[6]->state}; };
-    for (int i = 0; i < 7; ++i) requests.push_back(Comm::request(toText(i), {}, {}, {.failed = failed}));
+    // At each end, whichever answer comes first: how many of the game's requests are on their way, and whether a
+    // later one left the queue before an earlier one.
+    int most_on_their_way = 0;
+    bool out_of_turn = false;
+    const auto look = [&] {
+        int on_their_way = 0;
+        bool one_waits = false;
+        for (const auto& request : requests) {
+            on_their_way += request->state == Request::State::send ? 1 : 0;
+            out_of_turn |= one_waits && request->state != Request::State::wait;
+            one_waits |= request->state == Request::State::wait;
+        }
+        most_on_their_way = std::max(most_on_their_way, on_their_way);
+    };
+    std::optional<Request::State> sixth_at_first_failure;
+    const auto failed = [&] {
+        look();
+        sixth_at_first_failure = requests[5]->state;
+    };
+    for (int i = 0; i < 7; ++i) {
+        requests.push_back(Comm::request(toText(i), [&](const Xml&) { look(); }, {}, {.failed = failed}));
+    }
     EXPECT_EQ(Http::inFlight(), 5);
 
     // The channels share one count.
     EXPECT_EQ(ChatComm::request("", {})->id, requests.front()->id + 7);
     EXPECT_EQ(Http::inFlight(), 6);
     server.settle();
-    EXPECT_THAT(last_two_at_first_failure, ElementsAre(Request::State::send, Request::State::wait));
+    EXPECT_EQ(sixth_at_first_failure, Request::State::send) << "the place that the failure left is taken at once";
+    EXPECT_LE(most_on_their_way, 5);
+    EXPECT_FALSE(out_of_turn);
     EXPECT_EQ(requests[6]->state, Request::State::ok);
     EXPECT_EQ(server.asked().size(), 8);
 }
