@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Loop.h"
+#include "platform/render/Hash.h"
 #include "platform/render/Picture.h"
 #include "platform/render/RasterCache.h"
 
@@ -284,17 +286,40 @@ struct Renderer::State {
     /// Whether something opaque above the item, where it stands in the last picture, hides it at that place. The
     /// place is kept, so that the next picture that changes there asks for a frame in which to be asked again.
     bool hiddenBeneath(const SceneItem& item) {
+        if (blank) return false;
+        // A clip that sleeps asks this of each frame of its loop at every wake; until the next picture, the answers
+        // stay the same.
+        const std::uint64_t question = Hash(item.key, item.drawing->hash(), item.matrix, item.clip).value();
+        const auto answered = answers.find(question);
+        const bool known = answered != answers.end() && answered->second.item.key == item.key &&
+                           answered->second.item.drawing == item.drawing &&
+                           answered->second.item.matrix == item.matrix && answered->second.item.clip == item.clip &&
+                           answered->second.item.tone == item.tone;
+        const Answer answer = known ? answered->second : answerHidden(item);
+        if (!known) answers.insert_or_assign(question, answer);
+        const Rect& area = answer.area;
+        if (answer.hidden &&
+            std::ranges::none_of(hidden_places, [&](const Rect& kept) { return kept.contains(area); })) {
+            hidden_places.push_back(area);
+        }
+        return answer.hidden;
+    }
+
+    /// Whether it is hidden where it stands in the last picture, and the place that was asked about.
+    struct Answer {
+        SceneItem item;
+        bool hidden = false;
+        Rect area;
+    };
+
+    Answer answerHidden(const SceneItem& item) {
         const auto own = std::ranges::find(shown, item.key, [](const Shown& one) { return one.item.key; });
-        if (blank || own == shown.end()) return false;
+        if (own == shown.end()) return {item};
         Shown placed{item};
         placeAtRest(placed, frame);
         const Rect area = placed.area.united(item.matrix.apply(item.drawing->bounds()).grown(1).roundedOut());
         const auto hides_it = [&](const Shown& one) { return hides(one, area, true); };
-        const bool hidden = std::any_of(std::next(own), shown.end(), hides_it);
-        if (hidden && std::ranges::none_of(hidden_places, [&](const Rect& kept) { return kept.contains(area); })) {
-            hidden_places.push_back(area);
-        }
-        return hidden;
+        return {item, std::any_of(std::next(own), shown.end(), hides_it), area};
     }
 
     /// A picture that changes where something was found hidden may have uncovered it: the loop's next frame asks again.
@@ -304,6 +329,7 @@ struct Renderer::State {
         };
         if (std::ranges::any_of(hidden_places, uncovered)) Loop::requestFrame();
         hidden_places.clear();
+        answers.clear();
     }
 
     /// Rasterises together what the damage will need, from the top down to the first thing known to hide it.
@@ -397,6 +423,8 @@ struct Renderer::State {
     std::vector<Steady> steady;
     /// Where items were found hidden beneath others since the last picture.
     std::vector<Rect> hidden_places;
+    /// What was asked of the last picture, by a hash of the question.
+    std::unordered_map<std::uint64_t, Answer> answers;
 };
 
 Renderer::Renderer(double scale) : state_(std::make_unique<State>(scale)) {
