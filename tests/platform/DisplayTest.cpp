@@ -190,6 +190,16 @@ TEST(Clip, AClipBeneathSomethingOpaqueWakesTheLoopOnlyOnceItCanBeSeen) {
     Loop::runEvent([&] { made->show("panel"); });
     for (int i = 0; i < 3 && Loop::nextDeadline(); ++i) turn();
     EXPECT_FALSE(Loop::nextDeadline());
+
+    // Then a frame with no picture after it, as a hidden window's timers bring, which finds the same; moved out from
+    // beneath the panel, it wakes for its frames again before any picture shows it there.
+    Loop::runEvent([] {});
+    Loop::advanceTo(Loop::nextDeadline().value());
+    EXPECT_FALSE(Loop::nextDeadline());
+    Loop::runEvent([&] { bob.moveTo(350, 1000); });
+    Loop::advanceTo(Loop::nextDeadline().value());
+    ASSERT_TRUE(Loop::nextDeadline());
+    EXPECT_LE(Loop::nextDeadline().value(), Loop::now() + 2.5 * FRAME_MS);
 }
 
 /// The clips that play below a container, counted by walking them.

@@ -162,7 +162,8 @@ bool Clip::advance(long frames) {
     return true;
 }
 
-std::optional<long> Clip::framesToChange(MovesUnseen unseen) const {
+std::optional<long> Clip::framesToChange(MovesUnseen unseen, bool* whole_loop) const {
+    if (whole_loop != nullptr) *whole_loop = false;
     if (!playing_) return std::nullopt;
     if (frame_entered.hasCallbacks()) return 1;
     // Kept from call to call, as this is asked in every frame that the loop wakes for.
@@ -175,6 +176,7 @@ std::optional<long> Clip::framesToChange(MovesUnseen unseen) const {
         if (!differ(blueprint_, frame_, frame)) continue;
         if (unseen == nullptr || !onlyMoves(frame, moves) || !unseen(*this, moves)) return frames;
     }
+    if (whole_loop != nullptr) *whole_loop = true;
     return std::nullopt;
 }
 

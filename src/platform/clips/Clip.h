@@ -102,8 +102,10 @@ public:
     /// Whether moving those parts of the clip would leave the picture as it is.
     using MovesUnseen = bool (*)(const Clip& clip, std::span<const Move> moves);
     /// In how many frames playing will change what it shows, or fire `frame_entered`; nothing if never. A frame that
-    /// only moves parts, in a way that `unseen` finds leaves the picture as it is, counts as no change.
-    std::optional<long> framesToChange(MovesUnseen unseen = nullptr) const;
+    /// only moves parts, in a way that `unseen` finds leaves the picture as it is, counts as no change. `whole_loop`,
+    /// when given, tells whether that nothing came from going round the whole loop, which then holds from any of its
+    /// frames for as long as `unseen` answers as it did.
+    std::optional<long> framesToChange(MovesUnseen unseen = nullptr, bool* whole_loop = nullptr) const;
 
     /// The box that its file declares, or else the bounds of its children.
     Rect bounds() const override;

@@ -1,14 +1,17 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/clips/Button.h"
 #include "platform/loop/Loop.h"
+#include "platform/render/Hash.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
 
@@ -111,6 +114,47 @@ bool movesUnseen(const Clip& clip, std::span<const Clip::Move> moves) {
     return !scales.empty();
 }
 
+/// Where a clip's parts are drawn on every picture that is kept.
+std::uint64_t placementOf(const Clip& clip) {
+    Hash placement;
+    for (const double scale : Renderer::scalesInUse()) {
+        const Placement on_device = childrenOnDevice(clip, scale);
+        placement.add(scale, on_device.matrix, on_device.clip, on_device.alpha);
+    }
+    return placement.value();
+}
+
+/// In how many frames the clip will change what can be seen. A clip that goes round its whole loop beneath something
+/// opaque, as a mark does beneath a notice, asks that of each frame of its loop; until the next picture, and while it
+/// stands where it stood, the answer holds from whichever frame it has come to.
+std::optional<long> framesToChange(const Clip& clip) {
+    struct Found {
+        /// Tells the clip from another made later at the same address.
+        std::weak_ptr<const DisplayObject> clip;
+        std::uint64_t placement;
+    };
+    struct Hidden {
+        std::uint64_t pictures = 0;
+        std::unordered_map<const Clip*, Found> clips;
+    };
+    static Hidden hidden;
+    if (const std::uint64_t pictures = Renderer::pictures(); pictures != hidden.pictures) hidden = {pictures, {}};
+    const std::uint64_t placement = placementOf(clip);
+    const auto found = hidden.clips.find(&clip);
+    if (found != hidden.clips.end() && found->second.clip.lock().get() == &clip &&
+        found->second.placement == placement && !clip.frame_entered.hasCallbacks()) {
+        return std::nullopt;
+    }
+    bool whole_loop = false;
+    const std::optional<long> in = clip.framesToChange(&movesUnseen, &whole_loop);
+    if (whole_loop) {
+        hidden.clips.insert_or_assign(&clip, Found{clip.shared_from_this(), placement});
+    } else if (found != hidden.clips.end()) {
+        hidden.clips.erase(found);
+    }
+    return in;
+}
+
 /// Advances the clips that are shown, each before what it contains, so that what a frame brings in plays at once.
 /// Gives the number of frames until one of them changes.
 std::optional<long> advanceBelow(const Container& parent, const Passing& frames, std::vector<ClipPtr>& entered) {
@@ -124,7 +168,7 @@ std::optional<long> advanceBelow(const Container& parent, const Passing& frames,
             if (clip->advance(frames.forClip(*clip)) && clip->frame_entered.hasCallbacks()) {
                 entered.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
             }
-            if (const auto in = clip->framesToChange(&movesUnseen)) next = std::min(*in, next.value_or(*in));
+            if (const auto in = framesToChange(*clip)) next = std::min(*in, next.value_or(*in));
         }
         if (container->playingBelow() == 0) continue;
         if (const auto in = advanceBelow(*container, frames, entered)) next = std::min(*in, next.value_or(*in));

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -124,6 +125,7 @@ struct InUse {
     std::mutex mutex;
     std::vector<double> scales;
     std::vector<Renderer::State*> states;
+    std::atomic<std::uint64_t> pictures = 0;
 };
 
 InUse& inUse() {
@@ -431,6 +433,7 @@ Renderer::Renderer(double scale) : state_(std::make_unique<State>(scale)) {
     const std::scoped_lock lock(inUse().mutex);
     inUse().scales.push_back(scale);
     inUse().states.push_back(state_.get());
+    ++inUse().pictures;
 }
 
 Renderer::~Renderer() {
@@ -438,9 +441,11 @@ Renderer::~Renderer() {
     std::vector<double>& scales = inUse().scales;
     scales.erase(std::ranges::find(scales, state_->scale));
     std::erase(inUse().states, state_.get());
+    ++inUse().pictures;
 }
 
 std::vector<Rect> Renderer::render(const DisplayObject& root) {
+    ++inUse().pictures;
     root.collect(state_->scene, onDevice(state_->scale));
     std::vector<Rect> damage = state_->adopt();
     state_->prepare(damage);
@@ -491,6 +496,11 @@ bool Renderer::hiddenBeneath(double scale, std::span<const SceneItem> items) {
 
 void Renderer::invalidate() {
     state_->blank = true;
+    ++inUse().pictures;
+}
+
+std::uint64_t Renderer::pictures() {
+    return inUse().pictures;
 }
 
 int Renderer::width() const {

@@ -36,6 +36,9 @@ public:
     /// opaque above them, so that nothing they would show there can be seen; false if no picture of that scale is
     /// kept. The next picture that changes where they stand asks for a frame, in which this is asked again.
     static bool hiddenBeneath(double scale, std::span<const SceneItem> items);
+    /// Changes whenever a renderer is made or goes, or draws, or is told to draw everything: until then,
+    /// `hiddenBeneath` answers as it did.
+    static std::uint64_t pictures();
 
     /// Makes the next `render` draw everything.
     void invalidate();
