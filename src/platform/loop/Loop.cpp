@@ -91,8 +91,8 @@ std::optional<double> nextTimer() {
 
 void guarded(const std::function<void()>& work) {
     State& s = state();
-    const std::optional<double> start =
-        s.event_depth == 0 && s.events_watched ? std::optional(threadMs()) : std::nullopt;
+    const bool timed = s.event_depth == 0 && s.events_watched;
+    const double start = timed ? threadMs() : 0;
     ++s.event_depth;
     try {
         work();
@@ -101,7 +101,7 @@ void guarded(const std::function<void()>& work) {
     }
     if (--s.event_depth > 0) return;
     while (!s.kept.empty()) std::exchange(s.kept, {});
-    if (start) s.longest_event_ms = std::max(s.longest_event_ms, threadMs() - *start);
+    if (timed) s.longest_event_ms = std::max(s.longest_event_ms, threadMs() - start);
 }
 
 void runPosted() {
