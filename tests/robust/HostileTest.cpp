@@ -21,6 +21,7 @@
 #include "platform/base/ThreadTime.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
+#include "platform/render/BoundedReading.h"
 #include "platform/render/Picture.h"
 #include "platform/render/PictureDecoder.h"
 #include "platform/render/Renderer.h"
@@ -43,24 +44,18 @@ using namespace std::chrono_literals;
 
 constexpr const char* DEVICE_ID = "0F6C3B1E-2D4A-4C7B-9E51-7A20D3C8B964";
 constexpr double SCALE = 0.5;
-#if defined(__SANITIZE_THREAD__)
-// The sanitizers make each instruction several times slower, and the one for threads most: the honest login takes
-// 30 ms, 250 ms under the one for addresses and 700 ms under the one for threads, and up to twice that while every
-// core runs a test. What the limits catch took seconds before the sanitizers slowed it.
-constexpr double SLOWER = 20;
-#elif defined(__SANITIZE_ADDRESS__)
-constexpr double SLOWER = 8;
-#else
-constexpr double SLOWER = 1;
-#endif
 #if defined(SANITIZED_BUILD)
 constexpr bool SANITIZED = true;
 #else
 constexpr bool SANITIZED = false;
 #endif
-constexpr double LONGEST_EVENT_MS = 100 * SLOWER;
-/// Of the decoder's thread for one picture. The decoders are not built with the sanitizers.
-constexpr double LONGEST_DECODE_MS = 1000;
+/// The longest that an event or a drawing may take in a hostile session, as a multiple of the longest event of an
+/// honest session measured in the same run: so the limit follows what the build and the machine make of every event,
+/// where what it catches took seconds before.
+constexpr double MOST_OF_THE_HONEST_EVENT = 3;
+/// Of the decoder's thread for one picture, which stops a picture at its deadline on the same clock. The decoders are
+/// not built with the sanitizers.
+constexpr double LONGEST_DECODE_MS = 2 * BoundedReading::DEADLINE_MS;
 constexpr double MOST_RESIDENT_MB = 300;
 constexpr double MB = 1 << 20;
 
@@ -550,6 +545,9 @@ constexpr const char* HONEST_START_FOLDER = "GORVANE_HONEST_START_FOLDER";
 struct HonestStart {
     double ms = 0;
     double peak_mb = 0;
+    double longest_event_ms = 0;
+    double longest_drawing_ms = 0;
+    double longest_decode_ms = 0;
 };
 
 /// Runs `DISABLED_HonestStart.ToursTheGame` in a new process of this program, on that folder.
@@ -563,7 +561,9 @@ HonestStart startHonestly(const fs::path& folder) {
     std::string output;
     for (std::array<char, 512> line{}; child != nullptr && std::fgets(line.data(), line.size(), child) != nullptr;) {
         output += line.data();
-        measured = measured || std::sscanf(line.data(), "honest start: %lf ms, %lf MB", &start.ms, &start.peak_mb) == 2;
+        measured = measured || std::sscanf(line.data(), "honest start: %lf ms, %lf MB, %lf ms, %lf ms, %lf ms",
+                                           &start.ms, &start.peak_mb, &start.longest_event_ms,
+                                           &start.longest_drawing_ms, &start.longest_decode_ms) == 5;
     }
     EXPECT_TRUE(child != nullptr && ::pclose(child) == 0 && measured)
         << "the honest start on " << folder << " failed:\n"
@@ -607,6 +607,8 @@ TEST_P(Hostile, LeavesTheClientWhole) {
     const Hostility& hostility = GetParam();
     if (hostility.harm_folder) hostility.harm_folder(folder_);
     resetPeakResident();
+    double longest_event_ms = 0;
+    double longest_drawing_ms = 0;
     {
         Watch watch;
         Game game({.data_dir = folder_, .prepare = hostility.serve});
@@ -620,15 +622,15 @@ TEST_P(Hostile, LeavesTheClientWhole) {
 
         EXPECT_THAT(Loop::faults(), testing::IsEmpty());
         EXPECT_EQ(game.sent("auth/DeviceLogin2").param("uid1"), DEVICE_ID);
-        EXPECT_LT(watch.longestEventMs(), LONGEST_EVENT_MS);
-        EXPECT_LT(watch.longestDrawingMs(), LONGEST_EVENT_MS);
+        longest_event_ms = watch.longestEventMs();
+        longest_drawing_ms = watch.longestDrawingMs();
         EXPECT_LT(watch.peakMb(), MOST_RESIDENT_MB);
         const double longest_decode_ms = PictureDecoder::takeLongestDecodeMs();
         EXPECT_LT(longest_decode_ms, LONGEST_DECODE_MS);
         std::printf(
             "hostile: %-40s longest event %6.1f ms, longest drawing %6.1f ms, peak %s %5.0f MB, "
             "longest decode %7.1f ms\n",
-            hostility.name.c_str(), watch.longestEventMs(), watch.longestDrawingMs(), SANITIZED ? "heap" : "resident",
+            hostility.name.c_str(), longest_event_ms, longest_drawing_ms, SANITIZED ? "heap" : "resident",
             watch.peakMb(), longest_decode_ms);
     }
     PrivateFiles::setFolder(folder_);
@@ -641,10 +643,17 @@ TEST_P(Hostile, LeavesTheClientWhole) {
     keepTheDeviceId(clean_folder_);
     const HonestStart clean = startHonestly(clean_folder_);
     const HonestStart again = startHonestly(folder_);
+    const double most_ms = MOST_OF_THE_HONEST_EVENT * clean.longest_event_ms;
+    EXPECT_LT(longest_event_ms, most_ms) << "the honest session's longest event took " << clean.longest_event_ms
+                                         << " ms";
+    EXPECT_LT(longest_drawing_ms, most_ms)
+        << "the honest session's longest event took " << clean.longest_event_ms << " ms";
     EXPECT_LT(again.ms, 1.5 * clean.ms + 500) << "the clean start took " << clean.ms << " ms";
     EXPECT_LT(again.peak_mb, MOST_RESIDENT_MB) << "after an honest restart";
     std::printf("hostile: %-40s clean start %6.0f ms, %5.0f MB; honest restart %6.0f ms, %5.0f MB\n",
                 hostility.name.c_str(), clean.ms, clean.peak_mb, again.ms, again.peak_mb);
+    std::printf("hostile: %-40s clean start's longest event %6.1f ms, drawing %6.1f ms, decode %6.1f ms\n",
+                hostility.name.c_str(), clean.longest_event_ms, clean.longest_drawing_ms, clean.longest_decode_ms);
 }
 
 /// Run by `startHonestly` only: starts the client on the folder that it is given and tours the game.
@@ -655,15 +664,22 @@ TEST(DISABLED_HonestStart, ToursTheGame) {
     resetPeakResident();
     const double start = processMs();
     double peak_mb = 0;
+    double longest_event_ms = 0;
+    double longest_drawing_ms = 0;
     {
         Watch watch;
         Game game({.data_dir = folder});
+        Loop::takeLongestEventMs();
+        PictureDecoder::takeLongestDecodeMs();
         game.enter();
         tour(game);
         game.settle();
         peak_mb = watch.peakMb();
+        longest_event_ms = watch.longestEventMs();
+        longest_drawing_ms = watch.longestDrawingMs();
     }
-    std::printf("honest start: %.1f ms, %.1f MB\n", processMs() - start, peak_mb);
+    std::printf("honest start: %.1f ms, %.1f MB, %.1f ms, %.1f ms, %.1f ms\n", processMs() - start, peak_mb,
+                longest_event_ms, longest_drawing_ms, PictureDecoder::takeLongestDecodeMs());
 }
 
 INSTANTIATE_TEST_SUITE_P(Robust, Hostile, testing::ValuesIn(HOSTILITIES), nameOf);
