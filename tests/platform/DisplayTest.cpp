@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/CompositeDrawing.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/Fonts.h"
+#include "platform/text/GlyphOutlines.h"
 #include "platform/text/InputField.h"
 #include "platform/text/RichText.h"
 #include "platform/text/TextDrawing.h"
@@ -666,6 +670,98 @@ TEST(Text, FitsAParagraphAtTheLargestStepThatFits) {
             EXPECT_NEAR(fitted->extent().w, wide->extent().w * scale, 1e-6);
         }
     }
+}
+
+/// A layout of the game's fonts, as a text field makes it.
+PangoLayout* layoutOf(const char* text, double size) {
+    PangoLayout* layout = pango_layout_new(textContext());
+    PangoFontDescription* font = pango_font_description_from_string("Cinzel,NanumGothic Bold");
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout, text, -1);
+    return layout;
+}
+
+/// The alpha of each pixel of an outline stroked at a place, whole or glyph by glyph.
+std::vector<int> outlineAlpha(PangoLayout* layout, const Matrix& placed, double line_width, bool whole) {
+    Canvas canvas(160, 120);
+    canvas.transform(placed);
+    cairo_set_source_rgb(canvas.cr, 0, 0, 0);
+    if (whole) {
+        cairo_set_line_width(canvas.cr, line_width);
+        cairo_set_line_join(canvas.cr, CAIRO_LINE_JOIN_ROUND);
+        pango_cairo_layout_path(canvas.cr, layout);
+        cairo_stroke(canvas.cr);
+    } else {
+        GlyphOutlines::stroke(canvas.cr, layout, line_width, false);
+    }
+    cairo_surface_flush(canvas.surface);
+    std::vector<int> alpha;
+    for (const std::uint32_t pixel : canvas.pixels()) alpha.push_back(static_cast<int>(pixel >> 24));
+    return alpha;
+}
+
+/// Whether each pixel that is more than half covered in one has some cover within a pixel in the other: an outline
+/// placed at the whole pixel where its glyph is drawn stands at most half a pixel from the exact one.
+bool coversWithinAPixel(const std::vector<int>& one, const std::vector<int>& other) {
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 160; ++x) {
+            if (one[y * 160 + x] < 128) continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, 159);
+                    const int ny = std::clamp(y + dy, 0, 119);
+                    near = near || other[ny * 160 + nx] > 0;
+                }
+            }
+            if (!near) return false;
+        }
+    }
+    return true;
+}
+
+TEST(Text, AnOutlineStrokedGlyphByGlyphIsTheOutlineOfTheWholeText) {
+    const struct {
+        const char* text;
+        double size;
+        Matrix placed;
+        double line_width;
+    } cases[] = {
+        {"00:14:24", 18, {1, 0, 0, 1, 3.3, 2.7}, 1.4},      {"Now open", 18, {0.6, 0, 0, 0.6, 10.45, 20.2}, 1.4},
+        {"War 전쟁 12", 24, {0.8, 0, 0, 1, 5.5, 30.5}, 2},  {"Guild\nWar", 40, {1, 0, 0, 1, 0.25, 0.75}, 4},
+        {"LEVEL UP!", 30, {0.9, 0.1, -0.1, 0.9, 12, 8}, 3},
+    };
+    for (const auto& [text, size, placed, line_width] : cases) {
+        SCOPED_TRACE(text);
+        PangoLayout* layout = layoutOf(text, size);
+        const std::vector<int> whole = outlineAlpha(layout, placed, line_width, true);
+        const std::vector<int> glyphs = outlineAlpha(layout, placed, line_width, false);
+        g_object_unref(layout);
+        const auto sum = [](const std::vector<int>& alpha) { return std::accumulate(alpha.begin(), alpha.end(), 0.0); };
+        ASSERT_GT(sum(whole), 0);
+        EXPECT_NEAR(sum(glyphs) / sum(whole), 1, 0.05);
+        EXPECT_TRUE(coversWithinAPixel(whole, glyphs));
+        EXPECT_TRUE(coversWithinAPixel(glyphs, whole));
+    }
+}
+
+TEST(Text, AClockStrokesOnlyTheDigitsItHasNotShownBefore) {
+    // A size of its own, which no other text on this thread has stroked.
+    constexpr double SIZE = 17.25;
+    const auto strokes = [](const char* text) {
+        PangoLayout* layout = layoutOf(text, SIZE);
+        Canvas canvas(160, 40);
+        const std::size_t before = GlyphOutlines::strokedOnThisThread();
+        GlyphOutlines::stroke(canvas.cr, layout, 1.4, false);
+        g_object_unref(layout);
+        return GlyphOutlines::strokedOnThisThread() - before;
+    };
+    EXPECT_EQ(strokes("00:14:24"), 5u);
+    EXPECT_EQ(strokes("00:14:23"), 1u);
+    EXPECT_EQ(strokes("00:14:23"), 0u);
+    EXPECT_EQ(strokes("10:32:04"), 0u);
 }
 
 TEST(Text, ServerTextsAreBoundedToTheirKind) {

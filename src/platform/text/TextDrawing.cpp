@@ -11,6 +11,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/Hash.h"
 #include "platform/text/Fonts.h"
+#include "platform/text/GlyphOutlines.h"
 
 namespace gorvane {
 namespace {
@@ -92,7 +93,10 @@ std::shared_ptr<const TextDrawing> TextDrawing::make(const RichText& text, const
 }
 
 TextDrawing::TextDrawing(const RichText& text, const TextStyle& style, Point box, std::uint64_t hash)
-    : layout_(std::make_unique<Layout>()), text_(text.text), style_(style) {
+    : layout_(std::make_unique<Layout>()),
+      text_(text.text),
+      style_(style),
+      lined_(std::ranges::any_of(text.spans, &RichText::Span::underlined)) {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, style.font.c_str());
     pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
@@ -165,10 +169,7 @@ void TextDrawing::paint(Canvas& canvas) const {
     canvas.transform(fit_);
     if (style_.outline > 0) {
         canvas.setPaint(style_.outline_color, {});
-        cairo_set_line_width(canvas.cr, 2 * style_.outline);
-        cairo_set_line_join(canvas.cr, CAIRO_LINE_JOIN_ROUND);
-        pango_cairo_layout_path(canvas.cr, layout_->pango);
-        cairo_stroke(canvas.cr);
+        GlyphOutlines::stroke(canvas.cr, layout_->pango, 2 * style_.outline, lined_);
     }
     canvas.setPaint(style_.color, {});
     pango_cairo_show_layout(canvas.cr, layout_->pango);

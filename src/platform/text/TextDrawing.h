@@ -42,6 +42,8 @@ private:
     std::unique_ptr<Layout> layout_;
     std::string text_;
     TextStyle style_;
+    /// Some of it is underlined.
+    bool lined_;
     /// From the layout's coordinates to the box's.
     Matrix fit_;
     Rect extent_;
