@@ -35,7 +35,10 @@ public:
     Masks() = default;
     Masks(const Masks&) = delete;
     Masks& operator=(const Masks&) = delete;
-    ~Masks() { clear(); }
+    ~Masks() {
+        clear();
+        cairo_surface_destroy(probe_);
+    }
 
     /// The mask of a glyph of this font in this state of the context, stroked now if it is not kept.
     const Mask& of(cairo_t* cr, cairo_scaled_font_t* font, PangoGlyph glyph, double line_width) {
