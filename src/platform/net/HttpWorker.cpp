@@ -14,6 +14,20 @@ namespace {
 /// would take 360 MB. The largest answer of the game has a few thousand tags, and a mailbox of thousands of mails some
 /// hundred thousand; past this, an answer is refused unread.
 constexpr long MOST_DOCUMENT_TAGS = 1'000'000;
+/// An answer this small is read where it came, as waking the reader for it would cost more than reading it: the chat's
+/// news every few seconds takes a few hundred bytes.
+constexpr std::size_t MOST_BYTES_READ_AT_ONCE = 16 << 10;
+
+/// Reads an answer as a document, or says why it is not one.
+void readDocument(HttpResult& result) {
+    if (std::ranges::count(result.body, '<') > MOST_DOCUMENT_TAGS) {
+        result.document_error = cat("The answer holds more than ", MOST_DOCUMENT_TAGS, " tags");
+    } else {
+        result.document = Xml::parse(result.body, &result.document_error);
+    }
+    // The document holds all that the bytes did, and a large answer would be kept twice.
+    if (result.document) std::string().swap(result.body);
+}
 
 }  // namespace
 
@@ -116,7 +130,11 @@ void HttpWorker::collectFinished() {
         curl_multi_remove_handle(multi_, finished.transfer->handle());
         HttpResult result = finished.transfer->finish(code);
         if (result.ok) cookies_.keep(finished.transfer->handle(), finished.lent_cookies);
-        const bool unread = result.ok && finished.document;
+        bool unread = result.ok && finished.document;
+        if (unread && result.body.size() <= MOST_BYTES_READ_AT_ONCE && !waitingToBeRead()) {
+            readDocument(result);
+            unread = false;
+        }
         report({finished.id, std::move(result), unread});
     }
 }
@@ -141,20 +159,18 @@ void HttpWorker::read(const std::stop_token& stop) {
         // Only this thread changes an unread outcome, and none is taken before it is read, so it stays in place.
         Outcome& outcome = *unread();
         lock.unlock();
-        HttpResult& result = outcome.result;
-        if (std::ranges::count(result.body, '<') > MOST_DOCUMENT_TAGS) {
-            result.document_error = cat("The answer holds more than ", MOST_DOCUMENT_TAGS, " tags");
-        } else {
-            result.document = Xml::parse(result.body, &result.document_error);
-        }
-        // The document holds all that the bytes did, and a large answer would be kept twice.
-        if (result.document) std::string().swap(result.body);
+        readDocument(outcome.result);
         lock.lock();
         outcome.unread = false;
         lock.unlock();
         tellOfOutcome();
         lock.lock();
     }
+}
+
+bool HttpWorker::waitingToBeRead() {
+    const std::lock_guard lock(mutex_);
+    return std::ranges::find(outcomes_, true, &Outcome::unread) != outcomes_.end();
 }
 
 void HttpWorker::tellOfOutcome() {

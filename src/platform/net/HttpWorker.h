@@ -67,6 +67,8 @@ private:
     /// Reads the documents that have come, one after another, on a thread of its own.
     void read(const std::stop_token& stop);
     std::size_t readyOutcomes() const;
+    /// Whether an answer that came before is still being read, which one that comes now waits behind.
+    bool waitingToBeRead();
     void tellOfOutcome();
 
     void (*on_outcome_)();
