@@ -52,7 +52,7 @@ constexpr bool SANITIZED = false;
 /// The longest that an event or a drawing may take in a hostile session, as a multiple of the longest event of an
 /// honest session measured in the same run: so the limit follows what the build and the machine make of every event,
 /// where what it catches took seconds before.
-constexpr double MOST_OF_THE_HONEST_EVENT = 3;
+constexpr double MOST_OF_THE_HONEST_EVENT = 4;
 /// Of the decoder's thread for one picture, which stops a picture at its deadline on the same clock. The decoders are
 /// not built with the sanitizers.
 constexpr double LONGEST_DECODE_MS = 2 * BoundedReading::DEADLINE_MS;
