@@ -30,6 +30,71 @@ struct Placed {
     double y;
 };
 
+/// All that the stroke of one glyph depends on, but for where it stands.
+struct Stroke {
+    Stroke(cairo_t* cr, cairo_scaled_font_t* font, PangoGlyph glyph, double line_width)
+        : face(cairo_scaled_font_get_font_face(font)),
+          options(cairo_font_options_create()),
+          tolerance(cairo_get_tolerance(cr)),
+          antialias(cairo_get_antialias(cr)),
+          glyph(glyph),
+          line_width(line_width) {
+        cairo_get_matrix(cr, &turn);
+        turn.x0 = turn.y0 = 0;
+        cairo_scaled_font_get_font_matrix(font, &font_matrix);
+        cairo_scaled_font_get_font_options(font, options);
+        key =
+            Hash(std::uint64_t{reinterpret_cast<std::uintptr_t>(face)}, font_matrix.xx, font_matrix.yx, font_matrix.xy,
+                 font_matrix.yy, turn.xx, turn.yx, turn.xy, turn.yy, std::uint64_t{cairo_font_options_hash(options)},
+                 line_width, tolerance, static_cast<int>(antialias), std::uint64_t{glyph})
+                .value();
+    }
+    Stroke(const Stroke&) = delete;
+    Stroke& operator=(const Stroke&) = delete;
+    ~Stroke() { cairo_font_options_destroy(options); }
+
+    /// Sets the glyph's path, at the origin of `matrix`, and the pen.
+    void trace(cairo_t* target, const cairo_matrix_t& matrix) const {
+        cairo_set_matrix(target, &matrix);
+        cairo_set_font_face(target, face);
+        cairo_set_font_matrix(target, &font_matrix);
+        cairo_set_font_options(target, options);
+        cairo_set_tolerance(target, tolerance);
+        cairo_set_antialias(target, antialias);
+        cairo_set_line_width(target, line_width);
+        cairo_set_line_join(target, CAIRO_LINE_JOIN_ROUND);
+        const cairo_glyph_t at_origin{.index = glyph, .x = 0, .y = 0};
+        cairo_glyph_path(target, &at_origin, 1);
+    }
+
+    cairo_font_face_t* face;
+    cairo_matrix_t font_matrix{};
+    cairo_font_options_t* options;
+    /// The context's transformation without its translation.
+    cairo_matrix_t turn{};
+    double tolerance;
+    cairo_antialias_t antialias;
+    PangoGlyph glyph;
+    double line_width;
+    std::uint64_t key = 0;
+};
+
+/// The whole pixels that a stroke covers, from the glyph's origin, with one to spare on each side; empty for a glyph
+/// with no outline, as a space.
+Rect pixelsOf(const Stroke& stroke, cairo_surface_t* probe_surface) {
+    cairo_t* probe = cairo_create(probe_surface);
+    stroke.trace(probe, stroke.turn);
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    cairo_stroke_extents(probe, &x1, &y1, &x2, &y2);
+    cairo_destroy(probe);
+    if (!(x2 > x1 && y2 > y1)) return {};
+    const Matrix turn{stroke.turn.xx, stroke.turn.yx, stroke.turn.xy, stroke.turn.yy, 0, 0};
+    return turn.apply(Rect{x1, y1, x2 - x1, y2 - y1}).roundedOut().grown(1);
+}
+
 class Masks {
 public:
     Masks() = default;
@@ -42,81 +107,11 @@ public:
 
     /// The mask of a glyph of this font in this state of the context, stroked now if it is not kept.
     const Mask& of(cairo_t* cr, cairo_scaled_font_t* font, PangoGlyph glyph, double line_width) {
-        cairo_matrix_t turn;
-        cairo_get_matrix(cr, &turn);
-        turn.x0 = turn.y0 = 0;
-        cairo_font_face_t* face = cairo_scaled_font_get_font_face(font);
-        cairo_matrix_t font_matrix;
-        cairo_scaled_font_get_font_matrix(font, &font_matrix);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_scaled_font_get_font_options(font, options);
-        const std::uint64_t key =
-            Hash(std::uint64_t{reinterpret_cast<std::uintptr_t>(face)}, font_matrix.xx, font_matrix.yx, font_matrix.xy,
-                 font_matrix.yy, turn.xx, turn.yx, turn.xy, turn.yy, std::uint64_t{cairo_font_options_hash(options)},
-                 line_width, cairo_get_tolerance(cr), static_cast<int>(cairo_get_antialias(cr)), std::uint64_t{glyph})
-                .value();
-        if (const auto kept = masks_.find(key); kept != masks_.end()) {
-            cairo_font_options_destroy(options);
-            return kept->second;
-        }
+        const Stroke stroke(cr, font, glyph, line_width);
+        if (const auto kept = masks_.find(stroke.key); kept != masks_.end()) return kept->second;
         // The face stays while masks are kept by its address.
-        if (faces_.empty() || faces_.back() != face) faces_.push_back(cairo_font_face_reference(face));
-
-        const auto prepare = [&](cairo_t* target, const cairo_matrix_t& matrix) {
-            cairo_set_matrix(target, &matrix);
-            cairo_set_font_face(target, face);
-            cairo_set_font_matrix(target, &font_matrix);
-            cairo_set_font_options(target, options);
-            cairo_set_tolerance(target, cairo_get_tolerance(cr));
-            cairo_set_antialias(target, cairo_get_antialias(cr));
-            cairo_set_line_width(target, line_width);
-            cairo_set_line_join(target, CAIRO_LINE_JOIN_ROUND);
-            const cairo_glyph_t at_origin{.index = glyph, .x = 0, .y = 0};
-            cairo_glyph_path(target, &at_origin, 1);
-        };
-        cairo_t* probe = cairo_create(probe_);
-        prepare(probe, turn);
-        double x1 = 0;
-        double y1 = 0;
-        double x2 = 0;
-        double y2 = 0;
-        cairo_stroke_extents(probe, &x1, &y1, &x2, &y2);
-        cairo_destroy(probe);
-
-        Mask mask;
-        if (x2 > x1 && y2 > y1) {
-            double left = INFINITY;
-            double top = INFINITY;
-            double right = -INFINITY;
-            double bottom = -INFINITY;
-            for (double corner_x : {x1, x2}) {
-                for (double corner_y : {y1, y2}) {
-                    double x = corner_x;
-                    double y = corner_y;
-                    cairo_matrix_transform_point(&turn, &x, &y);
-                    left = std::min(left, x);
-                    top = std::min(top, y);
-                    right = std::max(right, x);
-                    bottom = std::max(bottom, y);
-                }
-            }
-            mask.x = static_cast<int>(std::floor(left)) - 1;
-            mask.y = static_cast<int>(std::floor(top)) - 1;
-            const int width = static_cast<int>(std::ceil(right)) + 1 - mask.x;
-            const int height = static_cast<int>(std::ceil(bottom)) + 1 - mask.y;
-            mask.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-            cairo_t* stroker = cairo_create(mask.surface);
-            cairo_matrix_t placed = turn;
-            placed.x0 = -mask.x;
-            placed.y0 = -mask.y;
-            prepare(stroker, placed);
-            cairo_stroke(stroker);
-            cairo_destroy(stroker);
-            cairo_surface_flush(mask.surface);
-            ++stroked;
-        }
-        cairo_font_options_destroy(options);
-        return masks_[key] = mask;
+        if (faces_.empty() || faces_.back() != stroke.face) faces_.push_back(cairo_font_face_reference(stroke.face));
+        return masks_[stroke.key] = strokeOf(stroke);
     }
 
     /// Makes room for this many more, so that the masks of one text stay while it is drawn.
@@ -136,6 +131,25 @@ public:
     std::size_t stroked = 0;
 
 private:
+    Mask strokeOf(const Stroke& stroke) {
+        const Rect pixels = pixelsOf(stroke, probe_);
+        if (pixels.empty()) return {};
+        Mask mask{.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(pixels.w),
+                                                        static_cast<int>(pixels.h)),
+                  .x = static_cast<int>(pixels.x),
+                  .y = static_cast<int>(pixels.y)};
+        cairo_t* stroker = cairo_create(mask.surface);
+        cairo_matrix_t placed = stroke.turn;
+        placed.x0 = -mask.x;
+        placed.y0 = -mask.y;
+        stroke.trace(stroker, placed);
+        cairo_stroke(stroker);
+        cairo_destroy(stroker);
+        cairo_surface_flush(mask.surface);
+        ++stroked;
+        return mask;
+    }
+
     std::unordered_map<std::uint64_t, Mask> masks_;
     std::vector<cairo_font_face_t*> faces_;
     /// Measures a stroke without drawing it.
