@@ -4,6 +4,7 @@
 #include "game/main/sub/GlobalLive.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/CommandLine.h"
+#include "platform/base/HugePages.h"
 #include "platform/net/Url.h"
 #include "platform/storage/PrivateFiles.h"
 #include "platform/window/KeepSdlOut.h"
@@ -11,7 +12,8 @@
 
 int main(int argc, char** argv) try {
     using namespace gorvane;
-    // Before any thread starts, as it changes the environment for a moment.
+    // Before any thread starts, as they change the environment for a moment.
+    restartWithTheHeapInHugePages(argv);
     keepSdlInputMethodOut();
 
     LaunchOptions options;

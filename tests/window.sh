@@ -24,6 +24,10 @@ enter_name() {
 start_client
 until_logged "auth/UserLogin2" true
 find_window
+# Where the system gives huge pages to the memory that asks, the client has started again with its heap asking.
+if grep -qF '[madvise]' /sys/kernel/mm/transparent_hugepage/enabled 2>/dev/null; then
+    grep -A 30 -F '[heap]' "/proc/$client/smaps" | grep -q '^VmFlags:.* hg' || fail "the client's heap is not in huge pages"
+fi
 until_logged "name=Jason" enter_name
 end_client
 echo "A click and typed text reached the server."

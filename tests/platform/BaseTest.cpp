@@ -1,5 +1,9 @@
+#include <cstdlib>
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "platform/base/HugePages.h"
 #include "platform/base/LruCache.h"
 #include "platform/base/Signal.h"
 #include "platform/base/Strings.h"
@@ -93,6 +97,44 @@ TEST(LruCache, DropsTheLeastRecentlyUsedOnceOverItsBytes) {
     cache.put("e", 6, 100);
     EXPECT_FALSE(kept("a") || kept("c"));
     EXPECT_EQ(cache.size(), 100U);
+}
+
+std::optional<std::string> variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void setVariable(const char* name, const std::optional<std::string>& value) {
+    if (value) {
+        setenv(name, value->c_str(), 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+TEST(HugePages, TheProgramStartedAgainHandsOnTheEnvironmentItWasGiven) {
+    const std::optional<std::string> before = variable("GLIBC_TUNABLES");
+    struct Case {
+        std::optional<std::string> given, tunables, expected;
+    };
+    const std::optional<std::string> none;
+    for (const Case& one : {
+             // Started again, with or without tunables of the user's own.
+             Case{"-", "glibc.malloc.hugetlb=1", none},
+             Case{"glibc.rtld.optional_static_tls=4096", "glibc.rtld.optional_static_tls=4096:glibc.malloc.hugetlb=1",
+                  "glibc.rtld.optional_static_tls=4096"},
+             // The user chose the heap's pages: it is not started again, which would end this test.
+             Case{none, "glibc.malloc.hugetlb=0", "glibc.malloc.hugetlb=0"},
+         }) {
+        setVariable("GORVANE_TUNABLES_GIVEN", one.given);
+        setVariable("GLIBC_TUNABLES", one.tunables);
+        char program[] = "gorvane";
+        char* argv[] = {program, nullptr};
+        restartWithTheHeapInHugePages(argv);
+        EXPECT_EQ(variable("GLIBC_TUNABLES"), one.expected) << one.tunables.value_or("none");
+        EXPECT_EQ(variable("GORVANE_TUNABLES_GIVEN"), none);
+    }
+    setVariable("GLIBC_TUNABLES", before);
 }
 
 TEST(Loop, RunsTimersAndFramesInOrderAndSurvivesFaults) {
