@@ -106,6 +106,38 @@ TEST(Clip, PlayingWakesTheLoopOnlyForTheFramesThatChangeIt) {
     EXPECT_EQ(entered, 3);
 }
 
+TEST(Clip, ClipsStandStillWhileNobodySeesTheStageAndKeepTimeOnceSeen) {
+    Clip* made = nullptr;
+    Loop::runEvent([&] {
+        // Each frame of each differs from the one before.
+        made = &stageClip(R"(<group name="flame" play="loop" frames="7">
+              <rect w="10" h="10"><key at="1" x="0"/><key at="7" x="60"/></rect></group>
+            <group name="fuse" play="once" frames="8"><rect w="3" h="3"><key at="1" y="0"/><key at="8" y="70"/></rect>
+            </group>)");
+    });
+    Clip& flame = made->clip("flame");
+    Clip& fuse = made->clip("fuse");
+    frames(2);
+    ASSERT_EQ(flame.currentFrame(), 3);
+    Stage::setSeen(false);
+    // A day unseen, with a timer that wakes the loop now and then.
+    const long unseen = 24L * 3600 * 24;
+    Scheduled tick = Loop::everyMs(3'600'000, [] {});
+    const long start = Loop::frameNumber();
+    while (Loop::frameNumber() < start + unseen) {
+        Loop::advanceTo(std::min(Loop::nextDeadline(false).value(), (start + unseen) * FRAME_MS));
+        EXPECT_EQ(flame.currentFrame(), 3);
+    }
+    Stage::setSeen(true);
+    Loop::runEvent([] {});
+    frames(1);
+    // The first frame seen moves the flame on by all the frames that passed: from 3, 2,073,601 frames in rounds of 7.
+    EXPECT_EQ(flame.currentFrame(), 1);
+    EXPECT_EQ(fuse.currentFrame(), 8);
+    EXPECT_FALSE(fuse.playing());
+    tick.cancel();
+}
+
 TEST(Clip, AMoveOfLessThanAPixelWakesTheLoopOnlyWhenAPictureChanges) {
     // Its square moves a fifth of a stage pixel a frame, 0 to 3 over frames 1 to 16, then jumps back.
     Clip* made = nullptr;

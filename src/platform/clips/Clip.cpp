@@ -147,7 +147,12 @@ int Clip::totalFrames() const {
 }
 
 bool Clip::advance(long frames) {
-    const long steps = std::min(frames, Loop::frameNumber() - advanced_in_);
+    long steps = std::min(frames, Loop::frameNumber() - advanced_in_);
+    // After its first step a timeline that loops comes back to each frame once in as many steps as it has frames, so a
+    // long wait while nobody saw it passes in less than two rounds.
+    if (const long round = blueprint_.frame_count; blueprint_.loops && steps > 2 * round) {
+        steps = round + (steps - round) % round;
+    }
     advanced_in_ = Loop::frameNumber();
     int frame = frame_;
     bool playing = playing_;

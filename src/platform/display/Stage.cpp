@@ -23,6 +23,7 @@ using Chain = std::vector<DisplayPtr>;
 
 Chain pressed_chain;
 bool finger_down = false;
+bool stage_seen = true;
 std::weak_ptr<DisplayObject> focused;
 
 Chain chainAt(Point point) {
@@ -179,6 +180,11 @@ std::optional<long> advanceBelow(const Container& parent, const Passing& frames,
 /// Only clips that can be seen play, and the loop wakes only for the frames that change one of them.
 void advanceTimelines() {
     static Timelines timelines;
+    if (!stage_seen) {
+        // Nothing that a clip shows can be seen: once the stage is, the clips keep time in full.
+        timelines.quiet_frames.reset();
+        return;
+    }
     const long frame = Loop::frameNumber();
     const long since_last = std::max(frame - timelines.frame, 1L);
     const long quiet = std::min(since_last, timelines.quiet_frames.value_or(1));
@@ -199,6 +205,10 @@ Container& Stage::root() {
         return std::make_shared<Container>();
     }());
     return *root;
+}
+
+void Stage::setSeen(bool seen) {
+    stage_seen = seen;
 }
 
 void Stage::cancelTap() {

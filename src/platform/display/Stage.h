@@ -26,7 +26,13 @@ public:
     static InputField* focus();
     static void setFocus(InputField* field);
 
-    // For whoever runs the application; each is one event:
+    // For whoever runs the application:
+
+    /// Whether anyone can see the stage. While nobody can, its clips stand still and keep time: once seen again, each
+    /// moves on by all the frames that passed.
+    static void setSeen(bool seen);
+
+    // Each of these is one event:
     static void press(Point point);
     static void move(Point point);
     static void release(Point point);

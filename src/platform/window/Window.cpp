@@ -149,6 +149,7 @@ struct Window::State : Lifetime {
             // What changed meanwhile is shown whole when the window comes back into view.
             if (!*now_covered && covered) exposed = true;
             covered = *now_covered;
+            Stage::setSeen(!unseen());
             return;
         }
         ime_took_key = false;
@@ -213,6 +214,7 @@ struct Window::State : Lifetime {
             hidden = false;
             exposed = true;
         }
+        Stage::setSeen(!unseen());
     }
 
     /// Hidden, minimised or covered whole: nothing is drawn, and only timers, answers and delayed calls wake it.
@@ -318,6 +320,7 @@ Window::~Window() {
     state_->ime.reset();
     Loop::setWaker({});
     Application::has_window_ = false;
+    Stage::setSeen(true);
     SDL_DestroyWindow(state_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

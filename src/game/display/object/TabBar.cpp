@@ -20,7 +20,7 @@ constexpr double RIGHTMOST = 143;
 
 const ClipClass<TabBar> TAB_BAR("TabBar");
 
-TabBar::TabBar() : Clip("TabBar") {
+TabBar::TabBar() : Clip("TabBar"), arena_badge_(child("mc_arena_remain")), arena_text_(text("text_remain")) {
     touch_down.register_({this, &TabBar::press});
     Stage::touch_move.register_({this, &TabBar::drag});
     Stage::touch_up.register_({this, &TabBar::release});
@@ -31,10 +31,10 @@ void TabBar::addTab(std::string_view button_name, Callback<> operation) {
 }
 
 void TabBar::showArena(int remain, std::string_view label_key, Color color) {
-    show("mc_arena_remain", remain > 0);
+    arena_badge_.visible = remain > 0;
     if (remain <= 0) return;
-    text("text_remain").setColor(color);
-    setText("text_remain", remain % 5 <= 1 ? L::g(label_key) : clockText(remain));
+    arena_text_.setColor(color);
+    arena_text_.setText(remain % 5 <= 1 ? L::g(label_key) : clockText(remain));
 }
 
 void TabBar::press(const TouchEvent& touch) {

@@ -21,6 +21,9 @@ private:
     void release(const TouchEvent& touch);
 
     std::vector<std::pair<const DisplayObject*, Callback<>>> menu_dict;
+    /// Found once, as the badge changes every second.
+    DisplayObject& arena_badge_;
+    TextField& arena_text_;
     bool held_ = false;
     double start_stage_x = 0;
     double start_mc_x = 0;
