@@ -461,6 +461,32 @@ TEST(Renderer, RedrawingOnlyTheDamageGivesTheSamePictureAsDrawingAll) {
     EXPECT_TRUE(renderer.render(Stage::root()).empty());
 }
 
+TEST(Renderer, RastersOnWholePixelsLookAsTheirDrawingsPaintedThere) {
+    // Opaque and translucent, at the frame's edges, a group faded over others; each drawing is one fill, as a stroke
+    // over a fill is faded together in a raster and apart when painted.
+    stageClip(R"(
+        <rect w="720" h="1280" fill="#203040"/>
+        <group x="-40" y="30"><circle r="70" fill="#ff8800"/></group>
+        <group x="300" y="1230" alpha="0.37"><rect w="200" h="90" r="20" fill="#10e0a0/0.8"/></group>
+        <group x="260" y="400"><rect w="300" h="200" fill="#f0e0c0/0.5"/><circle r="50" fill="#0000ff/0.3"/></group>)");
+    Renderer renderer(1);
+    renderer.render(Stage::root());
+    Scene scene;
+    Stage::root().collect(scene, Renderer::onDevice(1));
+    Canvas painted(renderer.width(), renderer.height());
+    for (const SceneItem& item : scene) painted.paint(item);
+    int most = 0;
+    for (std::size_t i = 0; i < painted.pixels().size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int one = static_cast<int>(renderer.pixels()[i] >> shift & 0xFF);
+            const int other = static_cast<int>(painted.pixels()[i] >> shift & 0xFF);
+            most = std::max(most, std::abs(one - other));
+        }
+    }
+    // Within the rounding of a translucent layer.
+    EXPECT_LE(most, 2);
+}
+
 TEST(Renderer, DrawsNothingForWhatChangesBeneathSomethingOpaque) {
     Clip& clip = stageClip(R"(
         <rect w="720" h="1280" fill="#203040"/>

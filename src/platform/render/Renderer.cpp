@@ -7,6 +7,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include <pixman.h>
+
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Loop.h"
@@ -376,15 +378,63 @@ struct Renderer::State {
         cairo_fill(canvas.cr);
     }
 
+    /// A raster on whole pixels goes straight to pixman, as cairo would send it: for the small rectangles of most
+    /// pictures, what cairo does around it (its state, the clip, the source's pattern) costs as much as the pixels.
     void copy(const Shown& one, const Rect& rect) {
         const Raster& raster = rasterOf(one);
         const Rect place = moved(raster.area, one.item.matrix);
         const bool opaque = one.item.alpha >= 1 && moved(raster.opaque, one.item.matrix).contains(rect);
-        const SavedState saved(canvas);
-        canvas.clip(rect);
-        cairo_set_operator(canvas.cr, opaque ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
-        cairo_set_source_surface(canvas.cr, raster.canvas->surface, place.x, place.y);
-        cairo_paint_with_alpha(canvas.cr, one.item.alpha);
+        const Rect part = place.intersected(rect);
+        if (part.empty()) return;
+        cairo_surface_t* source = raster.canvas->surface;
+        if (!pixmanTakes(source)) {
+            const SavedState saved(canvas);
+            canvas.clip(rect);
+            cairo_set_operator(canvas.cr, opaque ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+            cairo_set_source_surface(canvas.cr, source, place.x, place.y);
+            cairo_paint_with_alpha(canvas.cr, one.item.alpha);
+            return;
+        }
+        cairo_surface_flush(source);
+        cairo_surface_flush(canvas.surface);
+        pixman_image_t* from = pixmanImage(source);
+        pixman_image_t* mask = nullptr;
+        if (one.item.alpha < 1) {
+            // In sixteen bits, as cairo gives a solid colour to pixman.
+            const auto alpha = static_cast<std::uint16_t>(std::clamp(one.item.alpha, 0.0, 1.0) * (65536.0 - 1e-5));
+            const pixman_color_t solid{0, 0, 0, alpha};
+            mask = pixman_image_create_solid_fill(&solid);
+        }
+        const int x = toInt(part.x);
+        const int y = toInt(part.y);
+        const int w = toInt(part.w);
+        const int h = toInt(part.h);
+        pixman_image_composite32(opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, mask, target(), x - toInt(place.x),
+                                 y - toInt(place.y), 0, 0, x, y, w, h);
+        if (mask != nullptr) pixman_image_unref(mask);
+        pixman_image_unref(from);
+        cairo_surface_mark_dirty_rectangle(canvas.surface, x, y, w, h);
+    }
+
+    /// Whether pixman can take the raster as it is.
+    static bool pixmanTakes(cairo_surface_t* surface) {
+        const cairo_format_t format = cairo_image_surface_get_format(surface);
+        return cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+               (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24);
+    }
+
+    static pixman_image_t* pixmanImage(cairo_surface_t* surface) {
+        const bool alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+        return pixman_image_create_bits(alpha ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8,
+                                        cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                                        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                                        cairo_image_surface_get_stride(surface));
+    }
+
+    /// The picture's pixels, for pixman.
+    pixman_image_t* target() {
+        if (target_ == nullptr) target_.reset(pixmanImage(canvas.surface));
+        return target_.get();
     }
 
     /// The scale of the raster that is stretched while the item's size changes.
@@ -427,6 +477,7 @@ struct Renderer::State {
     std::vector<Rect> hidden_places;
     /// What was asked of the last picture, by a hash of the question.
     std::unordered_map<std::uint64_t, Answer> answers;
+    std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)> target_{nullptr, &pixman_image_unref};
 };
 
 Renderer::Renderer(double scale) : state_(std::make_unique<State>(scale)) {
