@@ -378,31 +378,32 @@ struct Renderer::State {
         cairo_fill(canvas.cr);
     }
 
-    /// A raster on whole pixels goes straight to pixman, as cairo would send it: for the small rectangles of most
-    /// pictures, what cairo does around it (its state, the clip, the source's pattern) costs as much as the pixels.
     void copy(const Shown& one, const Rect& rect) {
         const Raster& raster = rasterOf(one);
         const Rect place = moved(raster.area, one.item.matrix);
         const bool opaque = one.item.alpha >= 1 && moved(raster.opaque, one.item.matrix).contains(rect);
+        if (pixmanTakes(raster.canvas->surface)) return composite(*raster.canvas, place, rect, opaque, one.item.alpha);
+        const SavedState saved(canvas);
+        canvas.clip(rect);
+        cairo_set_operator(canvas.cr, opaque ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+        cairo_set_source_surface(canvas.cr, raster.canvas->surface, place.x, place.y);
+        cairo_paint_with_alpha(canvas.cr, one.item.alpha);
+    }
+
+    /// Puts a raster on whole pixels straight through pixman, as cairo would send it: for the small rectangles of
+    /// most pictures, what cairo does around it (its state, the clip, the source's pattern) costs as much as the
+    /// pixels.
+    void composite(const Canvas& raster, const Rect& place, const Rect& rect, bool opaque, double alpha) {
         const Rect part = place.intersected(rect);
         if (part.empty()) return;
-        cairo_surface_t* source = raster.canvas->surface;
-        if (!pixmanTakes(source)) {
-            const SavedState saved(canvas);
-            canvas.clip(rect);
-            cairo_set_operator(canvas.cr, opaque ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
-            cairo_set_source_surface(canvas.cr, source, place.x, place.y);
-            cairo_paint_with_alpha(canvas.cr, one.item.alpha);
-            return;
-        }
-        cairo_surface_flush(source);
+        cairo_surface_flush(raster.surface);
         cairo_surface_flush(canvas.surface);
-        pixman_image_t* from = pixmanImage(source);
+        pixman_image_t* from = pixmanImage(raster.surface);
         pixman_image_t* mask = nullptr;
-        if (one.item.alpha < 1) {
+        if (alpha < 1) {
             // In sixteen bits, as cairo gives a solid colour to pixman.
-            const auto alpha = static_cast<std::uint16_t>(std::clamp(one.item.alpha, 0.0, 1.0) * (65536.0 - 1e-5));
-            const pixman_color_t solid{0, 0, 0, alpha};
+            const pixman_color_t solid{0, 0, 0,
+                                       static_cast<std::uint16_t>(std::clamp(alpha, 0.0, 1.0) * (65536.0 - 1e-5))};
             mask = pixman_image_create_solid_fill(&solid);
         }
         const int x = toInt(part.x);
