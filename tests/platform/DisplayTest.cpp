@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Random.h"
+#include "platform/base/Strings.h"
 #include "platform/clips/Button.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/ClipLibrary.h"
@@ -693,6 +694,21 @@ TEST(Text, FindsTheTopOfTheNextLine) {
     EXPECT_EQ(text->lineTopFrom(second), second);
     EXPECT_GE(text->lineTopFrom(second + 1), second + 30);
     EXPECT_EQ(text->lineTopFrom(1000), text->extent().bottom());
+}
+
+TEST(Text, ATextThatTurnsBetweenAFewValuesIsLaidOutOnce) {
+    const TextStyle style{.size = 24};
+    std::weak_ptr<const TextDrawing> word = TextDrawing::make(RichText{"Now open"}, style, {120, 30});
+    // A clock that counts down between two showings of the word; nothing holds the word meanwhile.
+    for (int second = 59; second > 50; --second) {
+        const auto clock = TextDrawing::make(RichText{cat("00:14:", second)}, style, {120, 30});
+        EXPECT_FALSE(word.expired()) << second;
+    }
+    const TextDrawing* const first = word.lock().get();
+    EXPECT_EQ(TextDrawing::make(RichText{"Now open"}, style, {120, 30}).get(), first);
+    // What was made long ago is let go once nothing shows it.
+    for (int n = 0; n < 100; ++n) TextDrawing::make(RichText{cat("line ", n)}, style, {120, 30});
+    EXPECT_TRUE(word.expired());
 }
 
 /// The scale that fitting took when it laid the text out again at each step of 5 %, down to the smallest size: the

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <utility>
 
 namespace gorvane {
@@ -13,7 +14,10 @@ std::function<void(std::string_view)> redirection;
 
 void trace(std::string_view line) {
     if (redirection) return redirection(line);
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    // One write of the whole line: formatting for an unbuffered stream costs more than the line.
+    std::string whole(line);
+    whole += '\n';
+    std::fwrite(whole.data(), 1, whole.size(), stderr);
 }
 
 void redirectTrace(std::function<void(std::string_view)> sink) {

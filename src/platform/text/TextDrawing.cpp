@@ -1,6 +1,7 @@
 #include "platform/text/TextDrawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double SMALLEST_SIZE = 18;
 constexpr double NARROWEST = 0.72;
+/// How many of the drawings made last are kept after nothing shows them.
+constexpr std::size_t RECENTLY_MADE = 32;
 
 int toUnits(double pixels) {
     return toInt(std::clamp(pixels, -1e6, 1e6) * PANGO_SCALE);
@@ -88,7 +91,13 @@ std::shared_ptr<const TextDrawing> TextDrawing::make(const RichText& text, const
 
     const std::uint64_t hash = hashOf(text, style, box);
     auto drawing = in_use[hash].lock();
-    if (!drawing) in_use[hash] = drawing = std::make_shared<TextDrawing>(text, style, box, hash);
+    if (drawing) return drawing;
+    in_use[hash] = drawing = std::make_shared<TextDrawing>(text, style, box, hash);
+    // A text that turns between a few values, as a badge between its clock and a word, finds each again instead of
+    // laying it out anew: a layout of a few letters takes a tenth of a millisecond with the caches cold.
+    thread_local std::array<std::shared_ptr<const TextDrawing>, RECENTLY_MADE> recent;
+    thread_local std::size_t next_recent = 0;
+    recent.at(next_recent++ % RECENTLY_MADE) = drawing;
     return drawing;
 }
 
