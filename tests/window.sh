@@ -28,6 +28,9 @@ find_window
 if grep -qF '[madvise]' /sys/kernel/mm/transparent_hugepage/enabled 2>/dev/null; then
     grep -A 30 -F '[heap]' "/proc/$client/smaps" | grep -q '^VmFlags:.* hg' || fail "the client's heap is not in huge pages"
 fi
+# The window shows the stage's picture, not an empty window: the intro's art has hundreds of colours.
+colours=$(xwd -silent -id "$window" | tail -c $((WIDTH * HEIGHT * 4)) | od -An -v -tx4 -w4 | sort -u | wc -l)
+[ "$colours" -ge 100 ] || fail "the window shows only $colours colours"
 until_logged "name=Jason" enter_name
 end_client
 echo "A click and typed text reached the server."

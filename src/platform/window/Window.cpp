@@ -20,6 +20,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
+#include "platform/window/Framebuffer.h"
 #include "platform/window/InputMethod.h"
 #include "platform/window/KeepSdlOut.h"
 #include "platform/window/Visibility.h"
@@ -236,7 +237,7 @@ struct Window::State : Lifetime {
 
     int present() {
         if (unseen()) return 0;
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        SDL_Surface* surface = framebuffer->surface();
         if (surface == nullptr) return 0;
         fit(*surface);
         if (std::exchange(Application::redraw_wanted_, false)) renderer->invalidate();
@@ -244,14 +245,15 @@ struct Window::State : Lifetime {
         if (std::exchange(exposed, false)) {
             SDL_FillRect(surface, nullptr, 0);
             copy({0, 0, 1.0 * renderer->width(), 1.0 * renderer->height()}, *surface);
-            SDL_UpdateWindowSurface(window);
+            const SDL_Rect whole{0, 0, surface->w, surface->h};
+            framebuffer->show({&whole, 1});
             return 1;
         }
         if (damage.empty()) return 0;
         std::vector<SDL_Rect> rects;
         rects.reserve(damage.size());
         for (const Rect& rect : damage) rects.push_back(copy(rect, *surface));
-        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+        framebuffer->show(rects);
         return static_cast<int>(rects.size());
     }
 
@@ -278,6 +280,7 @@ struct Window::State : Lifetime {
     }
 
     SDL_Window* window = openWindow();
+    std::unique_ptr<Framebuffer> framebuffer = Framebuffer::of(window);
     /// The loop's clock goes on from where it stands.
     std::chrono::steady_clock::time_point start =
         std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -321,6 +324,7 @@ Window::~Window() {
     Loop::setWaker({});
     Application::has_window_ = false;
     Stage::setSeen(true);
+    state_->framebuffer.reset();
     SDL_DestroyWindow(state_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
