@@ -163,11 +163,8 @@ struct Listener {
 }  // namespace
 
 struct InputMethod::Link {
-    Link(const InputMethodDialect& dialect, std::uint32_t wake_event, SDL_Window* window)
-        : dialect(dialect), window(window), inbox(std::make_shared<InputMethodInbox>([wake_event] {
-              SDL_Event wake{.type = wake_event};
-              SDL_PushEvent(&wake);
-          })) {}
+    Link(const InputMethodDialect& dialect, std::function<void()> has_news, SDL_Window* window)
+        : dialect(dialect), window(window), inbox(std::make_shared<InputMethodInbox>(std::move(has_news))) {}
 
     ~Link() {
         inbox->close();
@@ -255,13 +252,13 @@ struct InputMethod::Link {
     long longest_wait_ms = 0;
 };
 
-std::unique_ptr<InputMethod> InputMethod::connect(SDL_Window* window, std::uint32_t wake_event) {
+std::unique_ptr<InputMethod> InputMethod::connect(SDL_Window* window, std::function<void()> has_news) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
 
     auto link = std::make_unique<Link>(wantsFcitx() ? InputMethodDialect::fcitx() : InputMethodDialect::ibus(),
-                                       wake_event, window);
+                                       std::move(has_news), window);
     const std::string address = link->dialect.isIbus() ? ibusAddress() : sessionAddress();
     if (address.empty()) return nullptr;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,9 +31,9 @@ public:
     };
 
     /// The input method that the desktop runs, or null if none answers in time or the window is not on X11.
-    /// Something that arrives between keys, such as a commit of the input method's own choosing, posts an SDL event
-    /// of the type `wake_event`; `take` then gives it.
-    static std::unique_ptr<InputMethod> connect(SDL_Window* window, std::uint32_t wake_event);
+    /// Something that arrives between keys, such as a commit of the input method's own choosing, calls `has_news`
+    /// from the thread that reads the input method; `take` then gives it.
+    static std::unique_ptr<InputMethod> connect(SDL_Window* window, std::function<void()> has_news);
     ~InputMethod();
     InputMethod(const InputMethod&) = delete;
     InputMethod& operator=(const InputMethod&) = delete;

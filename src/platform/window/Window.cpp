@@ -20,6 +20,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/InputField.h"
+#include "platform/window/EventWait.h"
 #include "platform/window/Framebuffer.h"
 #include "platform/window/InputMethod.h"
 #include "platform/window/KeepSdlOut.h"
@@ -113,7 +114,7 @@ struct Window::State : Lifetime {
 
     void handle(const SDL_Event& event) {
         // What the player does is drawn at once; what a timer or an answer does, in the frame that follows it.
-        if (event.type != wake_event) drawing_due = true;
+        drawing_due = true;
         // A click waits for the keys typed before it while the input method has them.
         const bool mouse = event.type >= SDL_MOUSEMOTION && event.type <= SDL_MOUSEWHEEL;
         if (mouse && ime && (ime->awaiting() || !held_clicks.empty())) return held_clicks.push_back(event);
@@ -281,6 +282,7 @@ struct Window::State : Lifetime {
 
     SDL_Window* window = openWindow();
     std::unique_ptr<Framebuffer> framebuffer = Framebuffer::of(window);
+    std::unique_ptr<EventWait> waiting = EventWait::of(window);
     /// The loop's clock goes on from where it stands.
     std::chrono::steady_clock::time_point start =
         std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -295,10 +297,13 @@ struct Window::State : Lifetime {
     bool covered = false;
     /// Set in each of the loop's frames and by the player's input: the times to draw.
     bool drawing_due = true;
-    /// Of the loop, when something is posted to it, and of the input method, when it has something to say.
-    std::uint32_t wake_event = SDL_RegisterEvents(1);
+    /// Of the input method, when it has something to say.
     std::uint32_t ime_event = SDL_RegisterEvents(1);
-    std::unique_ptr<InputMethod> ime = InputMethod::connect(window, ime_event);
+    std::unique_ptr<InputMethod> ime = InputMethod::connect(window, [this] {
+        SDL_Event news{.type = ime_event};
+        SDL_PushEvent(&news);
+        waiting->wake();
+    });
     /// The input method took the key whose SDL events come next.
     bool ime_took_key = false;
     std::deque<SDL_Event> held_clicks;
@@ -312,10 +317,7 @@ Window::Window() : state_(std::make_unique<State>()) {
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         SDL_SetEventFilter(keepWanted, nullptr);
     }
-    Loop::setWaker([type = state_->wake_event] {
-        SDL_Event wake{.type = type};
-        SDL_PushEvent(&wake);
-    });
+    Loop::setWaker([waiting = state_->waiting.get()] { waiting->wake(); });
     Loop::onFrame().register_({state_.get(), [state = state_.get()] { state->drawing_due = true; }});
 }
 
@@ -334,16 +336,19 @@ void Window::run() {
     while (!Loop::quitting()) {
         state_->show();
         SDL_Event event;
-        bool more = SDL_WaitEventTimeout(&event, state_->msToSleep()) != 0;
+        bool more = state_->waiting->wait(event, state_->msToSleep());
         Loop::advanceTo(state_->realNow());
-        for (; more && !Loop::quitting(); more = SDL_PollEvent(&event) != 0) state_->handle(event);
+        for (; more && !Loop::quitting(); more = state_->waiting->next(event)) state_->handle(event);
     }
     fire(Application::exiting);
 }
 
 int Window::turn() {
     const int shown = state_->show();
-    for (SDL_Event event; !Loop::quitting() && SDL_PollEvent(&event) != 0;) state_->handle(event);
+    SDL_Event event;
+    for (bool more = state_->waiting->wait(event, 0); more && !Loop::quitting(); more = state_->waiting->next(event)) {
+        state_->handle(event);
+    }
     return shown;
 }
 
