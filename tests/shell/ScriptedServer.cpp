@@ -15,7 +15,8 @@ namespace gorvane {
 struct ScriptedServer::State {
     void serve(const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(mutex);
-        asked.push_back({request.method, request.target, request.body, request.get_header_value("Cookie")});
+        asked.push_back(
+            {request.method, request.target, request.body, request.get_header_value("Cookie"), request.remote_port});
         const Answer& answer = answers[request.path];
         response.status = answer.status;
         for (const auto& [name, value] : answer.headers) response.set_header(name, value);
@@ -36,7 +37,8 @@ struct ScriptedServer::State {
 
 ScriptedServer::ScriptedServer() : state_(std::make_unique<State>()) {
     const auto serve = [this](const auto& request, auto& response) { state_->serve(request, response); };
-    state_->server.Get(".*", serve).Post(".*", serve).set_tcp_nodelay(true);
+    // A connection that the client keeps holds up the server's end until it has been idle that long.
+    state_->server.Get(".*", serve).Post(".*", serve).set_tcp_nodelay(true).set_keep_alive_timeout(1);
     state_->port = state_->server.bind_to_any_port("127.0.0.1");
     state_->thread = std::thread([this] { state_->server.listen_after_bind(); });
     while (!state_->server.is_running()) std::this_thread::yield();

@@ -14,6 +14,8 @@ class ScriptedServer {
 public:
     struct Asked {
         std::string method, target, body, cookie;
+        /// The client's end of the connection it came over.
+        int port = 0;
     };
     struct Answer {
         std::string body = "<r/>";

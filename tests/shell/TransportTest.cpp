@@ -6,6 +6,8 @@
 #include "game/common/net/ChatComm.h"
 #include "game/common/net/Comm.h"
 #include "game/common/net/XmlQueueLoader.h"
+#include "game/logic/ChatLogic.h"
+#include "game/logic/PlayerLogic.h"
 #include "platform/net/Http.h"
 #include "shell/ScriptedServer.h"
 #include "shell/ShellTest.h"
@@ -77,6 +79,33 @@ TEST_F(Transport, EachChannelKeepsFiveInFlightAndTheRestInOrder) {
     EXPECT_FALSE(out_of_turn);
     EXPECT_EQ(requests[6]->state, Request::State::ok);
     EXPECT_EQ(server.asked().size(), 8);
+}
+
+TEST_F(Transport, OnlyReadsThatMayGoTwiceRideOnAConnectionKeptFromAnother) {
+    ChatComm::init(server.url() + "chat");
+    const auto settled = [this](auto send) {
+        send();
+        server.settle();
+        return server.asked().back().port;
+    };
+    const auto player = [] { PlayerLogic::reloadPlayer(); };
+    const auto action = [] { Comm::request("town/doBuild", {}); };
+    const int read = settled(player);
+    EXPECT_EQ(settled(player), read);
+    const int spent = settled(action);
+    const int spent_again = settled(action);
+    EXPECT_NE(spent, read);
+    EXPECT_NE(spent_again, spent);
+    EXPECT_NE(spent_again, read);
+    EXPECT_EQ(settled(player), read);
+    // The chat's news since the last line known, which it asks for a few seconds after each answer, but not a line
+    // said.
+    ChatLogic::reset();
+    ChatLogic::chatLoaded(Xml::parse("<r/>"));
+    const auto seconds_later = [] { Loop::advanceTo(Loop::now() + 10'000); };
+    const int news = settled(seconds_later);
+    EXPECT_EQ(settled(seconds_later), news);
+    EXPECT_NE(settled([] { ChatComm::request("", {}, {{"msg", "hello"}}); }), news);
 }
 
 TEST_F(Transport, SendsTheServersCookieBack) {

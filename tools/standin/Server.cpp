@@ -54,13 +54,12 @@ std::vector<std::string> Received::all(const std::string& name) const {
 
 class Server::Impl {
 public:
-    explicit Impl(Options options) : port(options.port), game(std::move(options)) {
+    explicit Impl(Options options) : port(options.port), keep_alive(options.keep_alive), game(std::move(options)) {
         const auto handler = [this](const httplib::Request& in, httplib::Response& out) { serve(in, out); };
         http_.Get(".*", handler).Post(".*", handler);
         http_.new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
         http_.set_tcp_nodelay(true);
-        // An idle kept-alive connection would hold up the destructor for seconds.
-        http_.set_keep_alive_max_count(1);
+        if (!keep_alive) http_.set_keep_alive_max_count(1);
         // The library's default would let two servers share one port.
         http_.set_socket_options([](socket_t socket) {
             const int yes = 1;
@@ -89,6 +88,7 @@ public:
     }
 
     int port;
+    bool keep_alive;
     std::mutex mutex;
     Game game;
     std::vector<Received> received;

@@ -21,6 +21,9 @@ struct Options {
     std::function<double()> clock;
     /// Of the dice that the rules and battles roll.
     unsigned seed = 1;
+    /// Keeps a connection open for the client's next request, as a server elsewhere does. Its end then waits for the
+    /// idle ones, for seconds, so the tests' servers close each connection after one answer.
+    bool keep_alive = false;
 };
 
 /// One request as it arrived, without its bare random number.

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) try {
     standin::Options options;
+    options.keep_alive = true;
     CLI::App app{"A stand-in for Gorvane's game, chat and resource servers, on loopback only."};
     app.add_option("--port", options.port, "Port to listen on (default: any free one)")->check(CLI::Range(0, 65535));
     app.add_option("--data", options.data_dir, "Folder of the saved game (default: nothing is saved)");

@@ -126,7 +126,8 @@ void ChatLogic::onTick() {
     if (check_tick_ > 0 && --check_tick_ > 0) return;
     is_tick_ = false;
     TickGenerator::unregister(&onTick);
-    ChatComm::request("", &chatLoaded, {{"last_log", knownLastLog()}});
+    // Asking again for the news since the last line known brings the same news.
+    ChatComm::request("", &chatLoaded, {{"last_log", knownLastLog()}}, Http::Twice::harmless);
 }
 
 void ChatLogic::reset() {

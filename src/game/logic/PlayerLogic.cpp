@@ -80,7 +80,7 @@ void reviewLoaded(const Xml& answer) {
 }  // namespace
 
 void PlayerLogic::reloadPlayer() {
-    Comm::request("player/Data", &GameData::updatePlayer);
+    Comm::request("player/Data", &GameData::updatePlayer, {}, {.twice = Http::Twice::harmless});
 }
 
 void PlayerLogic::doAttendance() {

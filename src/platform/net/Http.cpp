@@ -47,20 +47,22 @@ HttpWorker& worker() {
     return worker;
 }
 
-void send(const std::string& url, std::optional<std::string> form, Http::Completion done, Http::Body body) {
+void send(const std::string& url, std::optional<std::string> form, Http::Completion done, Http::Body body,
+          Http::Twice twice) {
     static long last_id = 0;
     completions()[++last_id] = std::move(done);
-    worker().start({last_id, url, std::move(form), sending_in_turn, deadline, body == Http::Body::document});
+    worker().start({last_id, url, std::move(form), sending_in_turn, deadline, body == Http::Body::document,
+                    twice == Http::Twice::harmless});
 }
 
 }  // namespace
 
-void Http::get(const std::string& url, Completion done, Body body) {
-    send(url, std::nullopt, std::move(done), body);
+void Http::get(const std::string& url, Completion done, Body body, Twice twice) {
+    send(url, std::nullopt, std::move(done), body, twice);
 }
 
 void Http::post(const std::string& url, const std::string& form, Completion done, Body body) {
-    send(url, form, std::move(done), body);
+    send(url, form, std::move(done), body, Twice::harmful);
 }
 
 int Http::inFlight() {

@@ -29,6 +29,11 @@ struct HttpResult {
 class Http {
 public:
     using Completion = Callback<const HttpResult&>;
+    /// Whether the server may be given a request twice. libcurl sends a request again by itself when a connection that
+    /// it kept from an earlier one turns out to have closed as the request went out; a request that may go twice, as
+    /// a read does, rides on such a connection, and any other opens one of its own, as a repeated purchase would spend
+    /// the player's gold twice.
+    enum class Twice { harmful, harmless };
     enum class Body {
         bytes,
         /// An XML document, read on a thread of its own: an answer of megabytes would hold the loop for a second.
@@ -36,7 +41,7 @@ public:
         document,
     };
 
-    static void get(const std::string& url, Completion done, Body body = Body::bytes);
+    static void get(const std::string& url, Completion done, Body body = Body::bytes, Twice twice = Twice::harmful);
     static void post(const std::string& url, const std::string& form, Completion done, Body body = Body::bytes);
 
     /// Requests whose completion has not run yet.

@@ -31,7 +31,7 @@ std::string describe(CURLcode code) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::string>& form,
-                           std::chrono::milliseconds deadline, CURLSH* sessions) {
+                           std::chrono::milliseconds deadline, CURLSH* sessions, bool on_kept_connection) {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
     set(CURLOPT_URL, Url::encodeStrays(url).c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -48,8 +48,10 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::optional<std::stri
     set(CURLOPT_LOW_SPEED_TIME, PATIENCE_SECONDS);
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
     // libcurl sends a request again when a reused connection dies, and the game's GETs spend gold.
-    set(CURLOPT_FRESH_CONNECT, 1L);
-    set(CURLOPT_FORBID_REUSE, 1L);
+    if (!on_kept_connection) {
+        set(CURLOPT_FRESH_CONNECT, 1L);
+        set(CURLOPT_FORBID_REUSE, 1L);
+    }
     set(CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
     set(CURLOPT_WRITEDATA, this);
     if (Url::isLoopback(url)) set(CURLOPT_PROXY, "");

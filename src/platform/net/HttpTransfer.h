@@ -14,9 +14,10 @@ namespace gorvane {
 /// One exchange as libcurl sees it.
 class HttpTransfer {
 public:
-    /// With a form it is a POST. Unfinished at the deadline, it fails.
+    /// With a form it is a POST. Unfinished at the deadline, it fails. Only one that may go to the server twice takes
+    /// a connection kept from an earlier one, and leaves its own for the next.
     HttpTransfer(const std::string& url, const std::optional<std::string>& form, std::chrono::milliseconds deadline,
-                 CURLSH* sessions);
+                 CURLSH* sessions, bool on_kept_connection = false);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 

@@ -111,7 +111,7 @@ std::optional<HttpWorker::Job> HttpWorker::nextJob() {
 }
 
 void HttpWorker::begin(const Job& job) {
-    auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, job.deadline, sessions_);
+    auto transfer = std::make_unique<HttpTransfer>(job.url, job.form, job.deadline, sessions_, job.on_kept_connection);
     CURL* handle = transfer->handle();
     std::vector<std::string> lent = cookies_.lend(handle);
     if (curl_multi_add_handle(multi_, handle) == CURLM_OK) {

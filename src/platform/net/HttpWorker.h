@@ -29,6 +29,8 @@ public:
         std::chrono::milliseconds deadline{0};
         /// Whether the answer is read as a document before it is given.
         bool document = false;
+        /// Whether it may go to the server twice, and so over a connection kept from an earlier request.
+        bool on_kept_connection = false;
     };
     struct Outcome {
         long id = 0;

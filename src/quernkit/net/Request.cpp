@@ -26,13 +26,14 @@ std::string formEncode(const Params& params) {
 }  // namespace
 
 Request::Request(std::string page, AnswerHandler callback, Params variables, FailureHandler error_callback,
-                 Method method)
+                 Method method, Http::Twice twice)
     : page(std::move(page)),
       callback(std::move(callback)),
       error_callback(std::move(error_callback)),
       variables(std::move(variables)),
       param(formEncode(this->variables)),
-      method(method) {}
+      method(method),
+      twice(twice) {}
 
 void Request::addEvent(Callback<const HttpResult&> on_complete, FailureHandler on_failure) {
     on_complete_ = std::move(on_complete);
@@ -52,7 +53,7 @@ void Request::sendRequest(const std::string& base_url) {
     if (method == Method::POST) return Http::post(address, param, done, Http::Body::document);
 
     const int cache_breaker = Numeric::random(100000, 999999);
-    Http::get(cat(address, param, param.empty() ? "" : "&", cache_breaker), done, Http::Body::document);
+    Http::get(cat(address, param, param.empty() ? "" : "&", cache_breaker), done, Http::Body::document, twice);
 }
 
 std::string_view Request::bodyForLog(std::string_view body) {

@@ -21,7 +21,7 @@ public:
     enum class Method { GET, POST };
 
     Request(std::string page, AnswerHandler callback, Params variables = {}, FailureHandler error_callback = {},
-            Method method = Method::GET);
+            Method method = Method::GET, Http::Twice twice = Http::Twice::harmful);
 
     /// Sets the queue's two handlers, of which the exchange calls one: with the body, or with what went wrong.
     void addEvent(Callback<const HttpResult&> on_complete, FailureHandler on_failure);
@@ -42,6 +42,7 @@ public:
     /// The variables in form encoding.
     const std::string param;
     const Method method;
+    const Http::Twice twice;
 
     State state = State::none;
     int id = 0;

@@ -21,8 +21,9 @@ void ChatComm::init(const std::string& base_url) {
     Logger::info("[Comm Chat Init] " + base_url);
 }
 
-std::shared_ptr<Request> ChatComm::request(std::string page, AnswerHandler handler, Params params) {
-    return queue().request(std::make_shared<Request>(std::move(page), std::move(handler), std::move(params)));
+std::shared_ptr<Request> ChatComm::request(std::string page, AnswerHandler handler, Params params, Http::Twice twice) {
+    return queue().request(std::make_shared<Request>(std::move(page), std::move(handler), std::move(params),
+                                                     FailureHandler{}, Request::Method::GET, twice));
 }
 
 void ChatComm::reset() {

@@ -47,7 +47,8 @@ std::shared_ptr<Request> Comm::request(std::string page, AnswerHandler handler, 
     };
     const auto method = options.post ? Request::Method::POST : Request::Method::GET;
     raiseWindow(options.loading);
-    return queue().request(std::make_shared<Request>(std::move(page), answered, std::move(params), failed, method));
+    return queue().request(
+        std::make_shared<Request>(std::move(page), answered, std::move(params), failed, method, options.twice));
 }
 
 void Comm::action(std::string page, AnswerHandler handler, Params params, Callback<> release) {

@@ -28,6 +28,8 @@ struct RequestOptions {
     Callback<> refused;
     /// Leaves telling the player of a failure to `failed`.
     bool quiet = false;
+    /// A read may go to the server twice, and so ride on a connection kept from an earlier request.
+    Http::Twice twice = Http::Twice::harmful;
 };
 
 /// The channel to the game server. It raises the loading window for a request and lowers it, exactly once, before any
