@@ -1,6 +1,8 @@
 #include "platform/window/EventWait.h"
 
 #include <array>
+#include <atomic>
+#include <csignal>
 #include <cstdint>
 
 #include <SDL_syswm.h>
@@ -36,38 +38,92 @@ private:
     std::uint32_t woken_ = SDL_RegisterEvents(1);
 };
 
+/// Raised by SIGINT and SIGTERM, with the counter that wakes the wait.
+/// Lock-free, so safe in a signal handler on any thread.
+std::atomic<bool> ending_asked = false;
+std::atomic<int> wake_on_ending = -1;
+
+void askEnding(int /*unused*/) {
+    ending_asked = true;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(wake_on_ending, &one, sizeof one);
+}
+
+/// SDL makes a quit of SIGINT and SIGTERM where it set their handlers, but only once it reads the events, which the
+/// wait leaves it to do only when the X server sent some. The wait takes those signals over while it lives.
+class EndingSignals {
+public:
+    explicit EndingSignals(int woken) {
+        wake_on_ending = woken;
+        for (Taken& taken : taken_) {
+            struct sigaction action {};
+            sigaction(taken.number, nullptr, &taken.before);
+            // Left alone where nobody asked for a quit: the signal ends the process as it would without SDL.
+            const bool by_sdl = (taken.before.sa_flags & SA_SIGINFO) == 0 && taken.before.sa_handler != SIG_DFL &&
+                                taken.before.sa_handler != SIG_IGN;
+            if (!by_sdl) continue;
+            action.sa_handler = &askEnding;
+            sigemptyset(&action.sa_mask);
+            taken.ours = sigaction(taken.number, &action, nullptr) == 0;
+        }
+    }
+
+    EndingSignals(const EndingSignals&) = delete;
+    EndingSignals& operator=(const EndingSignals&) = delete;
+
+    ~EndingSignals() {
+        for (const Taken& taken : taken_) {
+            if (taken.ours) sigaction(taken.number, &taken.before, nullptr);
+        }
+        wake_on_ending = -1;
+    }
+
+    /// Hands SDL's quit over once for each time that it was asked for.
+    static void handOver() {
+        if (!ending_asked.exchange(false)) return;
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    }
+
+private:
+    struct Taken {
+        int number;
+        struct sigaction before {};
+        bool ours = false;
+    };
+    std::array<Taken, 2> taken_{{{SIGINT}, {SIGTERM}}};
+};
+
 /// Waits on the X server's connection and on a counter that other threads raise, and has SDL read what came once.
 /// SDL's own wait reads the connection four times a wake, and is woken from another thread by a message that goes
 /// round through the X server.
 class XWait final : public EventWait {
 public:
-    XWait(Display* display, int woken) : display_(display), woken_(woken) {}
-
-    XWait(const XWait&) = delete;
-    XWait& operator=(const XWait&) = delete;
-
-    ~XWait() override { close(woken_); }
+    XWait(Display* display, int woken) : display_(display), woken_(woken), signals_(woken) {}
 
     void wake() override {
         const std::uint64_t one = 1;
         // Only fails when the counter is already so high that the wait ends anyway.
-        [[maybe_unused]] const auto written = write(woken_, &one, sizeof one);
+        [[maybe_unused]] const auto written = write(woken_.fd, &one, sizeof one);
     }
 
     bool wait(SDL_Event& event, int ms) override {
         if (next(event)) return true;
         // What Xlib has already read from the connection, in answer to a request, waits there.
         XFlush(display_);
+        bool for_sdl = true;
         if (XEventsQueued(display_, QueuedAlready) == 0) {
-            std::array<pollfd, 2> watched{{{ConnectionNumber(display_), POLLIN, 0}, {woken_, POLLIN, 0}}};
-            // A signal ends it too: SDL then hands over the quit that it made of it.
-            poll(watched.data(), watched.size(), ms);
+            std::array<pollfd, 2> watched{{{ConnectionNumber(display_), POLLIN, 0}, {woken_.fd, POLLIN, 0}}};
+            const int ready = poll(watched.data(), watched.size(), ms);
             if ((watched[1].revents & POLLIN) != 0) {
                 std::uint64_t count = 0;
-                [[maybe_unused]] const auto read_back = read(woken_, &count, sizeof count);
+                [[maybe_unused]] const auto read_back = read(woken_.fd, &count, sizeof count);
             }
+            // Only what the X server sent is for SDL to read: a timer or another thread's wake leaves it nothing.
+            for_sdl = ready < 0 || watched[0].revents != 0;
         }
-        SDL_PumpEvents();
+        if (for_sdl) SDL_PumpEvents();
+        EndingSignals::handOver();
         return next(event);
     }
 
@@ -76,8 +132,18 @@ public:
     }
 
 private:
+    struct Counter {
+        explicit Counter(int fd) : fd(fd) {}
+        Counter(const Counter&) = delete;
+        Counter& operator=(const Counter&) = delete;
+        ~Counter() { close(fd); }
+        int fd;
+    };
+
     Display* display_;
-    int woken_;
+    /// Closed after the signals are given back, which raise it.
+    Counter woken_;
+    EndingSignals signals_;
 };
 
 }  // namespace
