@@ -38,8 +38,8 @@ private:
     std::uint32_t woken_ = SDL_RegisterEvents(1);
 };
 
-/// Raised by SIGINT and SIGTERM, with the counter that wakes the wait.
-/// Lock-free, so safe in a signal handler on any thread.
+/// Raised by SIGINT and SIGTERM, on whichever thread takes them, with the counter that wakes the wait: lock-free
+/// atomics are safe in a signal handler.
 std::atomic<bool> ending_asked = false;
 std::atomic<int> wake_on_ending = -1;
 
@@ -63,6 +63,8 @@ public:
                                 taken.before.sa_handler != SIG_IGN;
             if (!by_sdl) continue;
             action.sa_handler = &askEnding;
+            // As SDL's: another thread's read goes on, while the wait's poll ends all the same.
+            action.sa_flags = SA_RESTART;
             sigemptyset(&action.sa_mask);
             taken.ours = sigaction(taken.number, &action, nullptr) == 0;
         }
