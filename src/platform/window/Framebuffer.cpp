@@ -63,12 +63,13 @@ public:
         image_ = XShmCreateImage(display_, visual_, depth_, ZPixmap, nullptr, &shared_, width, height);
         const int native_order = SDL_BYTEORDER == SDL_LIL_ENDIAN ? LSBFirst : MSBFirst;
         if (image_ == nullptr || image_->bits_per_pixel != 32 || image_->byte_order != native_order) return false;
-        shared_.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * height, IPC_CREAT | 0600);
+        shared_.shmid =
+            shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * height, IPC_CREAT | 0600);
         if (shared_.shmid < 0) return false;
         void* memory = shmat(shared_.shmid, nullptr, 0);
         // Gone once both sides let go of it, whatever ends the process.
         shmctl(shared_.shmid, IPC_RMID, nullptr);
-        if (memory == reinterpret_cast<void*>(-1)) return false;
+        if (reinterpret_cast<std::intptr_t>(memory) == -1) return false;
         shared_.shmaddr = image_->data = static_cast<char*>(memory);
         shared_.readOnly = False;
 
