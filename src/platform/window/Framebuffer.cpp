@@ -118,8 +118,10 @@ private:
         }
         if (shared_.shmaddr != nullptr) shmdt(std::exchange(shared_.shmaddr, nullptr));
         if (image_ != nullptr) {
-            image_->data = nullptr;
-            XDestroyImage(std::exchange(image_, nullptr));
+            // A macro, which names its argument twice.
+            XImage* const image = std::exchange(image_, nullptr);
+            image->data = nullptr;
+            XDestroyImage(image);
         }
     }
 
