@@ -80,7 +80,7 @@ public:
         wake_on_ending = -1;
     }
 
-    /// Hands SDL's quit over once for each time that it was asked for.
+    /// Hands over the quit that SDL would have made of the signals that came since the last wake.
     static void handOver() {
         if (!ending_asked.exchange(false)) return;
         SDL_Event quit{.type = SDL_QUIT};
