@@ -18,6 +18,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/CompositeDrawing.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShapeDrawing.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/GlyphOutlines.h"
 #include "platform/text/InputField.h"
@@ -460,6 +461,55 @@ TEST(Renderer, RedrawingOnlyTheDamageGivesTheSamePictureAsDrawingAll) {
         ASSERT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels())) << "step " << step;
     }
     EXPECT_TRUE(renderer.render(Stage::root()).empty());
+}
+
+/// A square whose colour is a plain field, which nothing counts as a change of its look, and which counts its walks.
+class PlainSquare : public DisplayObject {
+public:
+    static DrawingPtr square(Color color) {
+        return std::make_shared<ShapeDrawing>(Path::rectangle({0, 0, 50, 50}), ShapeStyle{color});
+    }
+
+    DrawingPtr drawing = square({1, 0, 0, 1});
+    mutable int walks = 0;
+
+    Rect bounds() const override { return {0, 0, 50, 50}; }
+    void collectContent(Scene& scene, const Placement& placement) const override {
+        ++walks;
+        addToScene(scene, drawing, placement, partKey());
+    }
+};
+
+TEST(Renderer, APictureInWhichNoLookChangedLeavesTheTreeUnwalkedAndTheCheckFindsAChangeNotCounted) {
+    Renderer::checkUntracked({});
+    auto& square = Stage::root().add<PlainSquare>();
+    Renderer renderer(1);
+    EXPECT_FALSE(renderer.render(Stage::root()).empty());
+    EXPECT_TRUE(renderer.render(Stage::root()).empty());
+    EXPECT_EQ(square.walks, 1);
+    square.x = 10;
+    EXPECT_FALSE(renderer.render(Stage::root()).empty());
+    square.x = 10;
+    square.visible = true;
+    EXPECT_TRUE(renderer.render(Stage::root()).empty());
+    EXPECT_EQ(square.walks, 2);
+    // Another root is walked, though nothing changed.
+    Container other;
+    renderer.render(other);
+    EXPECT_FALSE(renderer.render(Stage::root()).empty());
+    EXPECT_EQ(square.walks, 3);
+
+    std::vector<std::string> untracked;
+    Renderer::checkUntracked([&](const std::string& what) { untracked.push_back(what); });
+    square.drawing = PlainSquare::square({0, 0, 1, 1});
+    EXPECT_FALSE(renderer.render(Stage::root()).empty());
+    EXPECT_EQ(untracked.size(), 1U);
+    square.drawing = PlainSquare::square({0, 1, 0, 1});
+    square.y = 5;
+    EXPECT_FALSE(renderer.render(Stage::root()).empty());
+    EXPECT_TRUE(renderer.render(Stage::root()).empty());
+    EXPECT_EQ(untracked.size(), 1U);
+    Renderer::checkUntracked({});
 }
 
 TEST(Renderer, RastersOnWholePixelsLookAsTheirDrawingsPaintedThere) {

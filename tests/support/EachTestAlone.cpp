@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Loop.h"
+#include "platform/render/Renderer.h"
 
 namespace gorvane {
 namespace {
@@ -20,6 +22,7 @@ class EachTestAlone : public testing::EmptyTestEventListener {
         static auto& shelves = *new std::vector<ClipLibrary::Shelf*>;
         shelves.push_back(&ClipLibrary::newShelf());
         clips_ = std::make_unique<ClipLibrary::Within>(*shelves.back());
+        Renderer::checkUntracked([](const std::string& what) { ADD_FAILURE() << what; });
     }
 
     void OnTestEnd(const testing::TestInfo&) override {

@@ -3,12 +3,14 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "drive/Driver.h"
 #include "platform/base/CommandLine.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Trace.h"
 #include "platform/loop/Loop.h"
+#include "platform/render/Renderer.h"
 
 namespace gorvane {
 namespace {
@@ -89,6 +91,8 @@ int drive(int argc, char** argv) {
 
     std::ifstream script(script_path);
     if (!script_path.empty() && !script) throw std::runtime_error(cat("The script ", script_path, " cannot be read."));
+    // Each picture is also drawn as if something had changed, and must come out the same when nothing said so.
+    Renderer::checkUntracked([](const std::string& what) { Loop::fault(what); });
     Driver driver(options);
     bool succeeded = play(driver, script_path.empty() ? std::cin : script);
     for (const std::string& error :

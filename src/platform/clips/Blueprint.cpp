@@ -14,12 +14,13 @@
 namespace gorvane {
 namespace {
 
-constexpr std::pair<const char*, double DisplayObject::*> KEYED_PROPERTIES[] = {{"x", &DisplayObject::x},
-                                                                                {"y", &DisplayObject::y},
-                                                                                {"scale_x", &DisplayObject::scale_x},
-                                                                                {"scale_y", &DisplayObject::scale_y},
-                                                                                {"rotation", &DisplayObject::rotation},
-                                                                                {"alpha", &DisplayObject::alpha}};
+constexpr std::pair<const char*, Tracked<double> DisplayObject::*> KEYED_PROPERTIES[] = {
+    {"x", &DisplayObject::x},
+    {"y", &DisplayObject::y},
+    {"scale_x", &DisplayObject::scale_x},
+    {"scale_y", &DisplayObject::scale_y},
+    {"rotation", &DisplayObject::rotation},
+    {"alpha", &DisplayObject::alpha}};
 
 void refuseLeftovers(const Element& element) {
     if (element.attributes.empty()) return;

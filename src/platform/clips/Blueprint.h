@@ -24,7 +24,7 @@ struct Blueprint {
             Easing easing;
         };
 
-        double DisplayObject::*property;
+        Tracked<double> DisplayObject::*property;
         std::vector<Key> keys;
 
         double valueAt(int frame) const;

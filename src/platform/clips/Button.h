@@ -10,8 +10,8 @@ class Button : public Clip {
 public:
     Button(const Blueprint& blueprint, bool enabled) : Clip(blueprint), enabled(enabled) {}
 
-    bool enabled;
-    bool pressed = false;
+    Tracked<bool> enabled;
+    Tracked<bool> pressed = false;
 
     void collectContent(Scene& scene, const Placement& placement) const override;
     Placement contentPlacement(const Placement& own) const override;

@@ -19,7 +19,7 @@ void Gauge::setRatio(double part, double whole) {
 }
 
 void Gauge::collectContent(Scene& scene, const Placement& placement) const {
-    const double length = ratio > 0 ? std::ceil(std::min(ratio, 1.0) * full_bar_.w) : 0;
+    const double length = ratio > 0 ? std::ceil(std::min(ratio.get(), 1.0) * full_bar_.w) : 0;
     bar_.resize(length, full_bar_.h);
     bar_.moveTo(from_right_ ? full_bar_.right() - length : full_bar_.x, full_bar_.y);
     track_.collect(scene, placement);

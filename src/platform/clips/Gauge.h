@@ -16,7 +16,7 @@ public:
 
     Gauge(const Look& look, double ratio);
 
-    double ratio;
+    Tracked<double> ratio;
 
     /// A whole of 0 gives an empty bar.
     void setRatio(double part, double whole);

@@ -29,11 +29,13 @@ std::string BitmapData::encode(ImageFormat format) const {
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix) {
     const Rect clip = source.clip_rect ? area_.intersected(matrix.apply(*source.clip_rect)) : area_;
     source.collectContent(items_, {.matrix = matrix, .clip = clip});
+    LookChanges::changed();
 }
 
 void BitmapData::applyFilter(const ColorMatrix& filter) {
     const auto filtered = std::make_shared<CompositeDrawing>(std::exchange(items_, {}), filter);
     addToScene(items_, filtered, {.clip = area_}, 0);
+    LookChanges::changed();
 }
 
 void Bitmap::collectContent(Scene& scene, const Placement& placement) const {

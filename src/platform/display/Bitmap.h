@@ -43,7 +43,7 @@ class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(BitmapPtr data = nullptr) : data(std::move(data)) {}
 
-    BitmapPtr data;
+    Tracked<BitmapPtr> data;
 
     Rect bounds() const override { return data ? data->area_ : Rect{}; }
     void collectContent(Scene& scene, const Placement& placement) const override;

@@ -22,6 +22,7 @@ void Container::addChildAt(DisplayPtr child, std::size_t index) {
     child->parent_ = this;
     countPlaying(child->playingWithin());
     children_.insert(children_.begin() + static_cast<long>(std::min(index, children_.size())), std::move(child));
+    LookChanges::changed();
 }
 
 void Container::removeChild(const DisplayObject& child) {
@@ -29,6 +30,7 @@ void Container::removeChild(const DisplayObject& child) {
     if (found == children_.end()) return;
     DisplayPtr removed = std::move(*found);
     children_.erase(found);
+    LookChanges::changed();
     removed->parent_ = nullptr;
     countPlaying(-removed->playingWithin());
     Loop::keepAlive(std::move(removed));

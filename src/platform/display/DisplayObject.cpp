@@ -67,7 +67,7 @@ bool DisplayObject::shown() const {
 }
 
 Placement DisplayObject::place(const Placement& parent) const {
-    Placement own{parent.matrix * matrix(), parent.alpha * std::min(alpha, 1.0), parent.clip, parent.tone};
+    Placement own{parent.matrix * matrix(), parent.alpha * std::min(alpha.get(), 1.0), parent.clip, parent.tone};
     if (mask_) own.clip = own.clip.intersected(parent.matrix.apply(mask_->boundsInParent()));
     if (clip_rect) own.clip = own.clip.intersected(own.matrix.apply(*clip_rect));
     return own;

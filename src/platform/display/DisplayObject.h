@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Signal.h"
+#include "platform/base/Tracked.h"
 #include "platform/render/Drawing.h"
 
 namespace gorvane {
@@ -28,26 +29,27 @@ struct TouchEvent {
 
 using TouchSignal = Signal<TouchEvent&>;
 
-/// A node of the display tree. Its fields are simply set; the renderer finds what changed.
+/// A node of the display tree. Its fields are simply set; the renderer finds what changed, once `LookChanges` says that
+/// something did.
 class DisplayObject : public Lifetime, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
     virtual ~DisplayObject() = default;
 
     std::string name;
-    double x = 0;
-    double y = 0;
-    double scale_x = 1;
-    double scale_y = 1;
+    Tracked<double> x = 0;
+    Tracked<double> y = 0;
+    Tracked<double> scale_x = 1;
+    Tracked<double> scale_y = 1;
     /// In degrees, clockwise.
-    double rotation = 0;
+    Tracked<double> rotation = 0;
     /// A transparent object still takes touches; an invisible one does not.
-    double alpha = 1;
-    bool visible = true;
+    Tracked<double> alpha = 1;
+    Tracked<bool> visible = true;
     /// When false, touches pass through it and all its children.
     bool touchable = true;
     /// Only this part of it, in its own coordinates, is drawn and touched.
-    std::optional<Rect> clip_rect;
+    Tracked<std::optional<Rect>> clip_rect;
 
     TouchSignal touch_down;
     TouchSignal touch_move;
@@ -78,6 +80,8 @@ public:
     void setMask(DisplayObject& mask);
 
     Container* parent() const { return parent_; }
+    /// Tells it from every other object made in the process.
+    std::uint64_t serial() const { return serial_; }
     void removeFromParent();
     void bringToFront();
     bool isInside(const DisplayObject& ancestor) const;
@@ -118,9 +122,9 @@ private:
 
     std::uint64_t serial_;
     Container* parent_ = nullptr;
-    DisplayPtr mask_;
-    bool is_mask_ = false;
-    bool off_frame_ = false;
+    Tracked<DisplayPtr> mask_;
+    Tracked<bool> is_mask_ = false;
+    Tracked<bool> off_frame_ = false;
 };
 
 }  // namespace gorvane

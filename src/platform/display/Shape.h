@@ -12,7 +12,7 @@ class Shape : public DisplayObject {
 public:
     explicit Shape(DrawingPtr drawing = nullptr) : drawing(std::move(drawing)) {}
 
-    DrawingPtr drawing;
+    Tracked<DrawingPtr> drawing;
 
     Rect bounds() const override { return drawing ? drawing->bounds() : Rect{}; }
     void collectContent(Scene& scene, const Placement& placement) const override;

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 #include <pixman.h>
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Tracked.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Loop.h"
 #include "platform/render/Hash.h"
@@ -22,6 +25,9 @@ namespace {
 constexpr double CACHE_IN_FRAMES = 7;
 constexpr double LARGEST_RASTER_IN_FRAMES = 2.5;
 constexpr std::size_t MOST_DAMAGE_RECTS = 12;
+
+/// Told of a picture that changed though no look did, when the tests ask for each picture to be checked so.
+std::function<void(const std::string&)> untracked;
 /// Of a frame: the largest drawing that is kept at each size it comes back to while its size changes.
 constexpr double LARGEST_LOOPING_IN_FRAMES = 1.0 / 64;
 /// Of an item of the scene that the last frame did not show.
@@ -173,7 +179,9 @@ struct Renderer::State {
                 next.item.drawing->quickToPaint() && next.item.tone == nullptr ? Method::vectors : Method::stretch;
             next.area = next.item.matrix.apply(next.item.drawing->bounds()).grown(1).roundedOut();
             next.area = next.area.intersected(rounded(next.item.clip));
-            Loop::requestFrame();  // to sharpen it once it has come to rest
+            // To sharpen it once it has come to rest, which changes nothing that the display tree could tell.
+            again = true;
+            Loop::requestFrame();
         } else {
             placeAtRest(next, frame);
         }
@@ -331,7 +339,10 @@ struct Renderer::State {
         const auto uncovered = [&](const Rect& place) {
             return std::ranges::any_of(damage, [&](const Rect& rect) { return rect.touches(place); });
         };
-        if (std::ranges::any_of(hidden_places, uncovered)) Loop::requestFrame();
+        if (std::ranges::any_of(hidden_places, uncovered)) {
+            again = true;
+            Loop::requestFrame();
+        }
         hidden_places.clear();
         answers.clear();
     }
@@ -464,6 +475,11 @@ struct Renderer::State {
     RasterCache cache;
     std::vector<Shown> shown;
     bool blank = true;
+    /// What was drawn last: the root, and how many changes to looks there had been by then.
+    std::uint64_t drawn_root = 0;
+    std::uint64_t drawn_changes = 0;
+    /// Whether the next picture may differ from the last though nothing changed how it looks.
+    bool again = false;
     /// Kept from frame to frame: the scene being adopted, what is shown next, which item of what was shown each item
     /// of the scene is, which of those the scene has taken, the keys of those left, in order, and where the two
     /// frames differ and agree.
@@ -497,14 +513,31 @@ Renderer::~Renderer() {
 }
 
 std::vector<Rect> Renderer::render(const DisplayObject& root) {
+    State& s = *state_;
+    const bool unchanged =
+        !s.blank && !s.again && s.drawn_root == root.serial() && s.drawn_changes == LookChanges::changes();
+    if (unchanged && !untracked) return {};
+    s.again = false;
     ++inUse().pictures;
-    root.collect(state_->scene, onDevice(state_->scale));
-    std::vector<Rect> damage = state_->adopt();
-    state_->prepare(damage);
-    for (const Rect& rect : damage) state_->redraw(rect);
-    state_->recheckHidden(damage);
-    state_->cache.trim();
+    root.collect(s.scene, onDevice(s.scale));
+    std::vector<Rect> damage = s.adopt();
+    s.prepare(damage);
+    for (const Rect& rect : damage) s.redraw(rect);
+    s.recheckHidden(damage);
+    s.cache.trim();
+    // Also what changed while the tree was walked, as a gauge sizes its bar to its ratio.
+    s.drawn_root = root.serial();
+    s.drawn_changes = LookChanges::changes();
+    if (unchanged && !damage.empty()) {
+        untracked("The picture changed though nothing said that a look had: " + std::to_string(damage.size()) +
+                  " rectangles, the first at " + std::to_string(damage.front().x) + ", " +
+                  std::to_string(damage.front().y));
+    }
     return damage;
+}
+
+void Renderer::checkUntracked(std::function<void(const std::string&)> report) {
+    untracked = std::move(report);
 }
 
 Placement Renderer::onDevice(double scale) {

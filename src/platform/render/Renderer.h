@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,7 +15,8 @@ namespace gorvane {
 class DisplayObject;
 
 /// Keeps a picture of the stage at one scale. Each `render` compares the tree with what it drew last and redraws only
-/// what differs, so display objects need not report their changes.
+/// what differs, so display objects need not report which of them changed; until `LookChanges` counts a change, it
+/// draws nothing and leaves the tree unwalked.
 class Renderer {
 public:
     explicit Renderer(double scale);
@@ -22,6 +24,9 @@ public:
 
     /// Gives the rectangles of the picture that changed.
     std::vector<Rect> render(const DisplayObject& root);
+    /// With a report, each renderer walks the tree even when nothing changed how it looks, and reports it when the
+    /// picture changed all the same: what the tests run with, to find a change that was not counted.
+    static void checkUntracked(std::function<void(const std::string&)> report);
 
     /// Where the stage stands on a picture of that scale.
     static Placement onDevice(double scale);

@@ -44,7 +44,7 @@ InputField::InputField(TextStyle style, double width, double height) : TextField
 void InputField::setText(std::string text, TextKind /*kind*/) {
     TextField::setText(validUtf8(text));
     caret_ = source().size();
-    composition_.clear();
+    composition_ = std::string();
     prompting_ = false;
     all_selected_ = false;
 }
@@ -55,7 +55,7 @@ void InputField::setPrompt(std::string prompt) {
 }
 
 void InputField::setFocused(bool focused) {
-    if (!composition_.empty()) insert(std::string(composition_));
+    if (!composition_.get().empty()) insert(std::string(composition_));
     if (focused && prompting_) setText("");
     focused_ = focused;
     all_selected_ = false;
@@ -78,13 +78,13 @@ void InputField::compose(std::string_view text) {
 }
 
 void InputField::selectAll() {
-    if (prompting_ || source().empty() || !composition_.empty()) return;
+    if (prompting_ || source().empty() || !composition_.get().empty()) return;
     all_selected_ = true;
     caret_ = source().size();
 }
 
 void InputField::press(Key key) {
-    if (!composition_.empty()) return;  // the input method has the keys
+    if (!composition_.get().empty()) return;  // the input method has the keys
     if (key == Key::enter) return style().wrap ? insert("\n") : submitted.update();
     if ((key == Key::backspace || key == Key::erase) && dropSelection()) return;
     // A step to the side ends a selection at the side it goes to, and goes no further.
@@ -145,7 +145,7 @@ InputField::View InputField::view(double gap) const {
     View now{TextDrawing::make(text, style(), lines ? Point{box.w - CARET_WIDTH, 0} : Point{0, box.h})};
     if (!lines) now.offset.x = box.w * shareOf(style().align);
     Rect caret = now.drawing->caretAt(focused_ ? caret_byte : 0);
-    if (!composition_.empty()) caret.x += gap;
+    if (!composition_.get().empty()) caret.x += gap;
     const double last_x = std::max(0.0, box.w - CARET_WIDTH);
     if (lines) {
         // Wrapped text never scrolls sideways: a caret after the blank that ends a line stays at the edge.
@@ -161,7 +161,7 @@ InputField::View InputField::view(double gap) const {
 }
 
 void InputField::placeCaret(Point local) {
-    if (password || !composition_.empty()) return;
+    if (password || !composition_.get().empty()) return;
     const View now = view();
     caret_ = std::min(now.drawing->byteAt({local.x - now.offset.x, local.y - now.offset.y}), source().size());
 }

@@ -39,7 +39,7 @@ public:
     void insert(std::string_view text);
     /// The input method's unfinished text, shown underlined at the caret.
     void compose(std::string_view text);
-    bool composing() const { return !composition_.empty(); }
+    bool composing() const { return !composition_.get().empty(); }
     void press(Key key);
     /// Until the next key, tap or edit: what is typed then replaces the whole text, and a deletion empties it.
     void selectAll();
@@ -64,11 +64,11 @@ private:
     /// Empties the field when everything is selected; true when it did.
     bool dropSelection();
 
-    std::size_t caret_ = 0;
-    std::string composition_;
-    bool focused_ = false;
-    bool prompting_ = false;
-    bool all_selected_ = false;
+    Tracked<std::size_t> caret_ = 0;
+    Tracked<std::string> composition_;
+    Tracked<bool> focused_ = false;
+    Tracked<bool> prompting_ = false;
+    Tracked<bool> all_selected_ = false;
 };
 
 }  // namespace gorvane

@@ -23,7 +23,7 @@ void TextField::setText(std::string text, TextKind kind) {
     if (text == source_ && kind == kind_) return;
     source_ = std::move(text);
     kind_ = kind;
-    drawing_.reset();
+    layOutAnew();
 }
 
 std::string TextField::text() const {
@@ -32,11 +32,11 @@ std::string TextField::text() const {
 
 void TextField::setStyle(TextStyle style) {
     style_ = std::move(style);
-    drawing_.reset();
+    layOutAnew();
 }
 
 void TextField::setColor(Color color) {
-    if (std::exchange(style_.color, color) != color) drawing_.reset();
+    if (std::exchange(style_.color, color) != color) layOutAnew();
 }
 
 double TextField::textWidth() const {
@@ -52,11 +52,11 @@ bool TextField::clipped() const {
 }
 
 void TextField::setWidth(double width) {
-    if (std::exchange(box_.x, width) != width) drawing_.reset();
+    if (std::exchange(box_.x, width) != width) layOutAnew();
 }
 
 void TextField::setHeight(double height) {
-    if (std::exchange(box_.y, height) != height) drawing_.reset();
+    if (std::exchange(box_.y, height) != height) layOutAnew();
 }
 
 Rect TextField::bounds() const {
@@ -65,6 +65,11 @@ Rect TextField::bounds() const {
 
 void TextField::collectContent(Scene& scene, const Placement& placement) const {
     if (!source_.empty()) addToScene(scene, drawing(), placement, partKey());
+}
+
+void TextField::layOutAnew() {
+    drawing_.reset();
+    LookChanges::changed();
 }
 
 const std::shared_ptr<const TextDrawing>& TextField::drawing() const {

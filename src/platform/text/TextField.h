@@ -41,6 +41,7 @@ protected:
 
 private:
     const std::shared_ptr<const TextDrawing>& drawing() const;
+    void layOutAnew();
 
     TextStyle style_;
     Point box_;

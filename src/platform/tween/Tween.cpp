@@ -82,6 +82,11 @@ Tween& Tween::field(double& number, double value) {
         &number, [&number] { return number; }, [&number](double next) { number = next; }, value);
 }
 
+Tween& Tween::field(Tracked<double>& number, double value) {
+    return this->number(
+        &number, [&number] { return number.get(); }, [&number](double next) { number = next; }, value);
+}
+
 Tween& Tween::number(const void* claim, std::function<double()> get, std::function<void(double)> set, double value) {
     if (!backwards_) return with(std::make_unique<NumberProperty>(claim, get, set, std::nullopt, value));
     const double present = get();

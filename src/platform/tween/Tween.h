@@ -44,6 +44,7 @@ public:
     Tween& height(double value);
     /// Any number that lives as long as the target, such as a gauge's ratio or a count shown by `onUpdate`.
     Tween& field(double& number, double value);
+    Tween& field(Tracked<double>& number, double value);
     Tween& with(std::unique_ptr<TweenProperty> property);
 
     /// The default is `Ease::quadOut`.

@@ -55,7 +55,7 @@ void ScrollObject::resize(double extra, double fixed_height) {
     bar->resize(BAR_WIDTH, no_scroll ? 0 : std::max(SHORTEST_BAR, view_height * view_height / content));
     bar->alpha = 0;
     bar_ratio_ = no_scroll ? 0 : (view_height - bar->height()) / (content - view_height);
-    mc.y = no_scroll ? 0 : std::max(mc.y, min_mc_y);
+    mc.y = no_scroll ? 0 : std::max(mc.y.get(), min_mc_y);
     scrolled.update();
 }
 

@@ -6,7 +6,7 @@
 
 namespace gorvane {
 
-std::unique_ptr<TweenProperty> ShakeEffect::of(double& property, double strength, double numShakes) {
+std::unique_ptr<TweenProperty> ShakeEffect::of(Tracked<double>& property, double strength, double numShakes) {
     return std::make_unique<ShakeEffect>(property, strength, numShakes);
 }
 

@@ -10,15 +10,15 @@ namespace gorvane {
 /// `Tween::to(port, 10).with(ShakeEffect::of(port.x, 30));`
 class ShakeEffect : public TweenProperty {
 public:
-    static std::unique_ptr<TweenProperty> of(double& property, double strength, double numShakes = 3);
+    static std::unique_ptr<TweenProperty> of(Tracked<double>& property, double strength, double numShakes = 3);
 
-    ShakeEffect(double& property, double strength, double numShakes)
+    ShakeEffect(Tracked<double>& property, double strength, double numShakes)
         : property_(property), strength_(strength), shakes_(numShakes) {}
 
     void apply(double progress) override;
 
 private:
-    double& property_;
+    Tracked<double>& property_;
     double strength_;
     double shakes_;
     double last_offset_ = 0;

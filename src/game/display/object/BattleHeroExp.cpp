@@ -52,7 +52,7 @@ void BattleHeroExp::setData(const HeroPtr& before) {
 
 void BattleHeroExp::fillBar() {
     const bool last = step_level_ >= after_->level;
-    double& ratio = gauge("mask_bar").ratio;
+    Tracked<double>& ratio = gauge("mask_bar").ratio;
     ratio = step_level_ == before_->level ? barRatio(last ? *after_ : *before_, before_->exp) : 0;
     Tween::to(*this, last ? 36 : 24).field(ratio, last ? barRatio(*after_, after_->exp) : 1);
     if (last) return;

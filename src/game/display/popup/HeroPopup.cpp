@@ -274,7 +274,7 @@ void HeroPopup::runBar(double from, double to) {
 
 void HeroPopup::placeBarHead() {
     const Gauge& bar = gauge("mask_bar");
-    child("bar_head").x = bar.x + bar.width() * std::clamp(bar.ratio, 0.0, 1.0);
+    child("bar_head").x = bar.x + bar.width() * std::clamp(bar.ratio.get(), 0.0, 1.0);
 }
 
 void HeroPopup::showGrowingStats() {
