@@ -285,7 +285,7 @@ TEST(Clip, EveryContainerKnowsHowManyClipsPlayBelowIt) {
     Stage::root().removeChildren();
 }
 
-TEST(Window, DrawsATapAtOnceAndWhatATimerChangesInTheFrameAfterIt) {
+TEST(Window, DrawsATapAtOnceAndWhatATimerChangesInTheFrameAfterItWakingOnceForBoth) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Window window;
     Clip* clip = nullptr;
@@ -298,11 +298,15 @@ TEST(Window, DrawsATapAtOnceAndWhatATimerChangesInTheFrameAfterIt) {
         window.turn();
     }
     window.turn();
-    // Between two frames: drawn once, in the next frame, which the timer's event asked for.
+    // Between two frames: drawn once, in the next frame, which the timer's event asked for; the window wakes once,
+    // then, for both.
+    const double timer_at = Loop::now() + FRAME_MS / 2;
     const Scheduled timer = Loop::afterMs(FRAME_MS / 2, [&] { clip->child("mark").x = 50; });
-    Loop::advanceTo(window.nextWake().value());
-    EXPECT_EQ(window.turn(), 0);
-    Loop::advanceTo(window.nextWake().value());
+    const double wake = window.nextWake().value();
+    EXPECT_GT(wake, timer_at);
+    EXPECT_LE(wake, timer_at + FRAME_MS);
+    Loop::advanceTo(wake);
+    EXPECT_EQ(clip->child("mark").x, 50);
     EXPECT_GT(window.turn(), 0);
     EXPECT_FALSE(window.nextWake());
 

@@ -286,13 +286,28 @@ void Loop::reset() {
     s.posted.clear();
 }
 
-std::optional<double> Loop::nextDeadline(bool with_frames) {
+namespace {
+
+std::optional<double> deadline(bool with_frames, bool timers_on_frames) {
     State& s = state();
     if (const std::lock_guard lock(s.posting); !s.posted.empty()) return s.now;
     std::optional<double> deadline;
     if (const auto frame = with_frames ? nextFrame() : nextFrameCall()) deadline = timeOfFrame(*frame);
-    if (const auto timer = nextTimer()) deadline = std::min(deadline.value_or(INFINITY), *timer);
+    if (auto timer = nextTimer()) {
+        if (with_frames && timers_on_frames) timer = timeOfFrame(frameAt(*timer) + 1);
+        deadline = std::min(deadline.value_or(INFINITY), *timer);
+    }
     return deadline;
+}
+
+}  // namespace
+
+std::optional<double> Loop::nextDeadline(bool with_frames) {
+    return deadline(with_frames, false);
+}
+
+std::optional<double> Loop::nextWake(bool with_frames) {
+    return deadline(with_frames, true);
 }
 
 }  // namespace gorvane

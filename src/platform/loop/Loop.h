@@ -85,6 +85,9 @@ public:
     /// When `advanceTo` will next have something to do, if ever. Without frames, only timers, what was posted and
     /// calls in so many frames count: what a loop that draws nothing must wake for.
     static std::optional<double> nextDeadline(bool with_frames = true);
+    /// The same for a loop that draws on a real clock: with frames, a timer waits for the frame that follows it, in
+    /// which what it changes is drawn, so that one wake serves both.
+    static std::optional<double> nextWake(bool with_frames);
 };
 
 }  // namespace gorvane

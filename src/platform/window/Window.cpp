@@ -96,7 +96,7 @@ struct Window::State : Lifetime {
     }
 
     int msToSleep() const {
-        const auto deadline = Loop::nextDeadline(!unseen());
+        const auto deadline = Loop::nextWake(!unseen());
         return deadline ? toInt(std::clamp(std::ceil(*deadline - realNow()), 0.0, 60'000.0)) : -1;
     }
 
@@ -353,7 +353,7 @@ int Window::turn() {
 }
 
 std::optional<double> Window::nextWake() const {
-    return Loop::nextDeadline(!state_->unseen());
+    return Loop::nextWake(!state_->unseen());
 }
 
 void Window::setShown(bool shown) {
