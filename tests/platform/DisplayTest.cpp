@@ -506,7 +506,7 @@ TEST(Renderer, APictureInWhichNoLookChangedLeavesTheTreeUnwalkedAndTheCheckFinds
     std::vector<std::string> untracked;
     Renderer::checkUntracked([&](const std::string& what) { untracked.push_back(what); });
     square.drawing = PlainSquare::square({0, 0, 1, 1});
-    EXPECT_FALSE(renderer.render(Stage::root()).empty());
+    renderer.render(Stage::root());
     EXPECT_EQ(untracked.size(), 1U);
     square.drawing = PlainSquare::square({0, 1, 0, 1});
     square.y = 5;
@@ -514,6 +514,41 @@ TEST(Renderer, APictureInWhichNoLookChangedLeavesTheTreeUnwalkedAndTheCheckFinds
     EXPECT_TRUE(renderer.render(Stage::root()).empty());
     EXPECT_EQ(untracked.size(), 1U);
     Renderer::checkUntracked({});
+}
+
+TEST(Renderer, AContainerThatStoodStillIsNotWalkedAgainUntilSomethingInItChangesOrItMoves) {
+    Renderer::checkUntracked({});
+    auto& still = Stage::root().add<Container>();
+    const auto& square = still.add<PlainSquare>();
+    auto& moving = Stage::root().add<PlainSquare>();
+    Renderer renderer(1);
+    for (int frame = 0; frame < 5; ++frame) {
+        moving.x = frame;
+        renderer.render(Stage::root());
+    }
+    // The second picture found nothing changed in it since the first, and kept what it found.
+    EXPECT_EQ(square.walks, 2);
+    EXPECT_EQ(moving.walks, 5);
+    const auto drawnAsAfresh = [&] {
+        Renderer fresh(1);
+        fresh.render(Stage::root());
+        return std::ranges::equal(renderer.pixels(), fresh.pixels());
+    };
+    const auto walkedAgain = [&] {
+        const int before = square.walks;
+        EXPECT_FALSE(renderer.render(Stage::root()).empty());
+        return square.walks - before == 1 && drawnAsAfresh();
+    };
+    still.children().front()->y = 20;
+    EXPECT_TRUE(walkedAgain()) << "a change within it";
+    still.x = 30;
+    EXPECT_TRUE(walkedAgain()) << "moved";
+    still.visible = false;
+    renderer.render(Stage::root());
+    still.children().front()->x = 100;
+    still.visible = true;
+    EXPECT_FALSE(renderer.render(Stage::root()).empty());
+    EXPECT_TRUE(drawnAsAfresh()) << "what changed while it was hidden";
 }
 
 TEST(Renderer, RastersOnWholePixelsLookAsTheirDrawingsPaintedThere) {

@@ -8,10 +8,10 @@ namespace gorvane {
 /// disabled. A disabled one swallows its taps.
 class Button : public Clip {
 public:
-    Button(const Blueprint& blueprint, bool enabled) : Clip(blueprint), enabled(enabled) {}
+    Button(const Blueprint& blueprint, bool enabled) : Clip(blueprint), enabled(this, enabled) {}
 
     Tracked<bool> enabled;
-    Tracked<bool> pressed = false;
+    Tracked<bool> pressed{this, false};
 
     void collectContent(Scene& scene, const Placement& placement) const override;
     Placement contentPlacement(const Placement& own) const override;

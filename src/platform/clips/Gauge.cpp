@@ -8,7 +8,7 @@
 namespace gorvane {
 
 Gauge::Gauge(const Look& look, double ratio)
-    : ratio(ratio),
+    : ratio(this, ratio),
       track_(look.size.x, look.size.y, look.track, look.size.y / 2),
       bar_(0, 0, {look.fill}, look.size.y / 2),
       full_bar_(track_.bounds().grown(-look.track.line)),

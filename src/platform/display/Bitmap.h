@@ -41,7 +41,7 @@ using BitmapPtr = std::shared_ptr<const BitmapData>;
 /// A node that shows bitmap data from its origin.
 class Bitmap : public DisplayObject {
 public:
-    explicit Bitmap(BitmapPtr data = nullptr) : data(std::move(data)) {}
+    explicit Bitmap(BitmapPtr data = nullptr) : data(this, std::move(data)) {}
 
     Tracked<BitmapPtr> data;
 

@@ -1,6 +1,8 @@
 #include "platform/display/Container.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -22,7 +24,7 @@ void Container::addChildAt(DisplayPtr child, std::size_t index) {
     child->parent_ = this;
     countPlaying(child->playingWithin());
     children_.insert(children_.begin() + static_cast<long>(std::min(index, children_.size())), std::move(child));
-    LookChanges::changed();
+    lookChanged(*this);
 }
 
 void Container::removeChild(const DisplayObject& child) {
@@ -30,7 +32,7 @@ void Container::removeChild(const DisplayObject& child) {
     if (found == children_.end()) return;
     DisplayPtr removed = std::move(*found);
     children_.erase(found);
-    LookChanges::changed();
+    lookChanged(*this);
     removed->parent_ = nullptr;
     countPlaying(-removed->playingWithin());
     Loop::keepAlive(std::move(removed));
@@ -53,6 +55,43 @@ Rect Container::bounds() const {
         if (child->present()) all = all.united(child->boundsInParent().intersected(child->place({}).clip));
     }
     return all;
+}
+
+namespace {
+
+thread_local bool afresh = false;
+
+bool samePlace(const Placement& one, const Placement& other) {
+    return one.matrix == other.matrix && one.alpha == other.alpha && one.clip == other.clip && one.tone == other.tone;
+}
+
+}  // namespace
+
+bool Container::walkingAfresh() {
+    return afresh;
+}
+
+void Container::walkAfresh(bool walk_afresh) {
+    afresh = walk_afresh;
+}
+
+void Container::collectKept(Scene& scene, const Placement& placement) const {
+    if (afresh) return collectContent(scene, placement);
+    const bool in_place = kept_ && samePlace(kept_->placement, placement);
+    if (!changed_ && in_place && kept_->items) {
+        scene.insert(scene.end(), kept_->items->begin(), kept_->items->end());
+        return;
+    }
+    const std::size_t first = scene.size();
+    collectContent(scene, placement);
+    // What changes or moves in each frame, as a clip that plays, is not worth a copy; what stood still since the
+    // last walk, in the same place, is kept from now on.
+    if (!changed_ && in_place) {
+        kept_->items.emplace(scene.begin() + static_cast<long>(first), scene.end());
+    } else {
+        kept_ = std::make_unique<Kept>(Kept{placement, std::nullopt});
+    }
+    changed_ = false;
 }
 
 void Container::collectContent(Scene& scene, const Placement& placement) const {

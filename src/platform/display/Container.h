@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
 
     const std::vector<DisplayPtr>& children() const { return children_; }
     Container* asContainer() override { return this; }
+    const Container* asContainer() const override { return this; }
     /// How many clips below it play: the walk of each frame for them passes by what holds none.
     long playingBelow() const { return playing_below_; }
     long playingWithin() const override { return playing_below_; }
@@ -37,17 +39,35 @@ public:
     Rect bounds() const override;
     void collectContent(Scene& scene, const Placement& placement) const override;
 
+    /// While a renderer checks that what containers kept from their last walks is what a walk of the whole tree
+    /// would find, each walks past what it kept, and keeps nothing.
+    static bool walkingAfresh();
+    static void walkAfresh(bool afresh);
+
 protected:
     DisplayObject* hitContent(Point local) override;
 
 private:
     friend class Clip;
+    friend class DisplayObject;
+    friend void lookChanged(const DisplayObject& object);
+
+    /// Appends what it shows in that place: what it found in its last walk, if it was in the same place and nothing
+    /// below it changed since.
+    void collectKept(Scene& scene, const Placement& placement) const;
+    void forget() const { kept_.reset(); }
 
     /// Counts clips below it, and below its parents, that began or stopped playing.
     void countPlaying(long change);
 
     std::vector<DisplayPtr> children_;
     long playing_below_ = 0;
+    /// Where its last walk was, and what it found there if nothing had changed since the walk before, in that place.
+    struct Kept {
+        Placement placement;
+        std::optional<Scene> items;
+    };
+    mutable std::unique_ptr<Kept> kept_;
 };
 
 }  // namespace gorvane

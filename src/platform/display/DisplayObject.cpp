@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/display/Container.h"
 #include "platform/display/Stage.h"
 
 namespace gorvane {
@@ -73,10 +74,24 @@ Placement DisplayObject::place(const Placement& parent) const {
     return own;
 }
 
+void lookChanged(const DisplayObject& object) {
+    LookChanges::changed();
+    object.changed_ = true;
+    if (const Container* container = object.asContainer()) container->forget();
+    // Its parents up to the first that changed since it was walked, whose own parents were marked then.
+    for (const Container* parent = object.parent_; parent != nullptr && !parent->changed_; parent = parent->parent_) {
+        parent->changed_ = true;
+        parent->forget();
+    }
+}
+
 void DisplayObject::collect(Scene& scene, const Placement& parent) const {
     if (!present() || !(alpha > 0)) return;
     const Placement own = place(parent);
-    if (!own.clip.empty()) collectContent(scene, own);
+    if (own.clip.empty()) return;
+    if (const Container* container = asContainer()) return container->collectKept(scene, own);
+    collectContent(scene, own);
+    if (!Container::walkingAfresh()) changed_ = false;
 }
 
 DisplayObject* DisplayObject::hitTest(Point point) {

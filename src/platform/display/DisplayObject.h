@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/base/Signal.h"
-#include "platform/base/Tracked.h"
+#include "platform/display/Tracked.h"
 #include "platform/render/Drawing.h"
 
 namespace gorvane {
@@ -34,22 +34,24 @@ using TouchSignal = Signal<TouchEvent&>;
 class DisplayObject : public Lifetime, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject() = default;
 
     std::string name;
-    Tracked<double> x = 0;
-    Tracked<double> y = 0;
-    Tracked<double> scale_x = 1;
-    Tracked<double> scale_y = 1;
+    Tracked<double> x{this, 0};
+    Tracked<double> y{this, 0};
+    Tracked<double> scale_x{this, 1};
+    Tracked<double> scale_y{this, 1};
     /// In degrees, clockwise.
-    Tracked<double> rotation = 0;
+    Tracked<double> rotation{this, 0};
     /// A transparent object still takes touches; an invisible one does not.
-    Tracked<double> alpha = 1;
-    Tracked<bool> visible = true;
+    Tracked<double> alpha{this, 1};
+    Tracked<bool> visible{this, true};
     /// When false, touches pass through it and all its children.
     bool touchable = true;
     /// Only this part of it, in its own coordinates, is drawn and touched.
-    Tracked<std::optional<Rect>> clip_rect;
+    Tracked<std::optional<Rect>> clip_rect{this};
 
     TouchSignal touch_down;
     TouchSignal touch_move;
@@ -108,6 +110,7 @@ public:
 
     /// The same object as a container or a clip, if it is one: quicker than a cast in the walks of each frame.
     virtual Container* asContainer() { return nullptr; }
+    virtual const Container* asContainer() const { return nullptr; }
     virtual Clip* asClip() { return nullptr; }
 
 protected:
@@ -119,12 +122,15 @@ protected:
 private:
     friend class Container;
     friend class Clip;
+    friend void lookChanged(const DisplayObject& object);
 
     std::uint64_t serial_;
     Container* parent_ = nullptr;
-    Tracked<DisplayPtr> mask_;
-    Tracked<bool> is_mask_ = false;
-    Tracked<bool> off_frame_ = false;
+    Tracked<DisplayPtr> mask_{this};
+    Tracked<bool> is_mask_{this, false};
+    Tracked<bool> off_frame_{this, false};
+    /// Whether it, or something below it, changed how it looks since it was last walked; so are all its parents then.
+    mutable bool changed_ = true;
 };
 
 }  // namespace gorvane

@@ -10,7 +10,7 @@ namespace gorvane {
 /// A node that shows one drawing and takes touches within its bounds.
 class Shape : public DisplayObject {
 public:
-    explicit Shape(DrawingPtr drawing = nullptr) : drawing(std::move(drawing)) {}
+    explicit Shape(DrawingPtr drawing = nullptr) : drawing(this, std::move(drawing)) {}
 
     Tracked<DrawingPtr> drawing;
 

@@ -12,8 +12,9 @@
 #include <pixman.h>
 
 #include "platform/base/Numbers.h"
-#include "platform/base/Tracked.h"
+#include "platform/display/Container.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Tracked.h"
 #include "platform/loop/Loop.h"
 #include "platform/render/Hash.h"
 #include "platform/render/Picture.h"
@@ -512,6 +513,27 @@ Renderer::~Renderer() {
     ++inUse().pictures;
 }
 
+namespace {
+
+/// Whether what the tree's containers kept from their last walks is what a walk of the whole tree finds.
+void checkKept(const DisplayObject& root, const Scene& scene, const Placement& placement) {
+    Scene afresh;
+    Container::walkAfresh(true);
+    root.collect(afresh, placement);
+    Container::walkAfresh(false);
+    const auto same = [](const SceneItem& one, const SceneItem& other) {
+        return one.key == other.key && one.drawing->hash() == other.drawing->hash() && one.matrix == other.matrix &&
+               one.alpha == other.alpha && one.clip == other.clip && one.tone == other.tone;
+    };
+    const auto differ = std::ranges::mismatch(scene, afresh, same);
+    if (differ.in1 == scene.end() && differ.in2 == afresh.end()) return;
+    untracked("What was kept of the tree's last walk differs from what it shows now: " + std::to_string(afresh.size()) +
+              " items against " + std::to_string(scene.size()) + " kept, the first to differ at " +
+              std::to_string(differ.in1 - scene.begin()));
+}
+
+}  // namespace
+
 std::vector<Rect> Renderer::render(const DisplayObject& root) {
     State& s = *state_;
     const bool unchanged =
@@ -520,6 +542,7 @@ std::vector<Rect> Renderer::render(const DisplayObject& root) {
     s.again = false;
     ++inUse().pictures;
     root.collect(s.scene, onDevice(s.scale));
+    if (untracked) checkKept(root, s.scene, onDevice(s.scale));
     std::vector<Rect> damage = s.adopt();
     s.prepare(damage);
     for (const Rect& rect : damage) s.redraw(rect);

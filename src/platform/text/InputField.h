@@ -64,11 +64,11 @@ private:
     /// Empties the field when everything is selected; true when it did.
     bool dropSelection();
 
-    Tracked<std::size_t> caret_ = 0;
-    Tracked<std::string> composition_;
-    Tracked<bool> focused_ = false;
-    Tracked<bool> prompting_ = false;
-    Tracked<bool> all_selected_ = false;
+    Tracked<std::size_t> caret_{this, 0};
+    Tracked<std::string> composition_{this};
+    Tracked<bool> focused_{this, false};
+    Tracked<bool> prompting_{this, false};
+    Tracked<bool> all_selected_{this, false};
 };
 
 }  // namespace gorvane

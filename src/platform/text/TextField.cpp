@@ -69,7 +69,7 @@ void TextField::collectContent(Scene& scene, const Placement& placement) const {
 
 void TextField::layOutAnew() {
     drawing_.reset();
-    LookChanges::changed();
+    lookChanged(*this);
 }
 
 const std::shared_ptr<const TextDrawing>& TextField::drawing() const {

@@ -100,7 +100,7 @@ void Browser::onPageChanged() {
 
 void Browser::scrollTo(double offset) {
     // The bands of the page that are shown, and where.
-    LookChanges::changed();
+    lookChanged(*this);
     const Rect view = bounds();
     const double range = page_ ? std::max(0.0, page_->height() - view.h) : 0;
     scroll_ = std::clamp(std::round(offset), 0.0, range);

@@ -8,7 +8,8 @@
 namespace gorvane {
 
 /// Counts the changes to how display objects look, on or off the stage, so that a picture in which none changed need
-/// not walk the display tree to find that out. Whatever changes a look without setting a `Tracked` field says so here.
+/// not walk the display tree to find that out. What changes an object's look without setting a `Tracked` field calls
+/// `lookChanged`, and what changes a look that no object owns, as pictures that are drawn into, says so here.
 class LookChanges {
 public:
     static std::uint64_t changes() { return count_.load(std::memory_order_relaxed); }
@@ -19,24 +20,32 @@ private:
     static inline std::atomic<std::uint64_t> count_ = 0;
 };
 
-/// A field of how an object looks, read as the value it holds: setting it to another value counts as a change.
+class DisplayObject;
+
+/// Counts a change to how the object looks, and marks it and its parents as changed since they were last walked.
+void lookChanged(const DisplayObject& object);
+
+/// A field of how an object looks, read as the value it holds: setting it to another value counts as a change of
+/// the object that it belongs to.
 template <class T>
 class Tracked {
 public:
-    // NOLINTNEXTLINE(google-explicit-constructor): it stands for the plain value wherever one is set or read.
-    Tracked(T value = T{}) : value_(std::move(value)) {}
-    Tracked(const Tracked& other) : value_(other.value_) {}
-    Tracked& operator=(const Tracked& other) { return *this = other.value_; }
+    explicit Tracked(const DisplayObject* owner, T value = T{}) : owner_(owner), value_(std::move(value)) {}
+    Tracked(const Tracked& other) = default;
+    Tracked& operator=(const Tracked& other) {
+        if (this != &other) *this = other.value_;
+        return *this;
+    }
     Tracked& operator=(T value) {
         if (!(value == value_)) {
             value_ = std::move(value);
-            LookChanges::changed();
+            lookChanged(*owner_);
         }
         return *this;
     }
     ~Tracked() = default;
 
-    // NOLINTNEXTLINE(google-explicit-constructor)
+    // NOLINTNEXTLINE(google-explicit-constructor): it stands for the plain value wherever one is read.
     operator const T&() const { return value_; }
     const T& get() const { return value_; }
     explicit operator bool() const requires(!std::is_arithmetic_v<T>) { return static_cast<bool>(value_); }
@@ -66,7 +75,6 @@ public:
     Tracked& operator/=(const U& by) {
         return *this = value_ / by;
     }
-
     template <class U>
     Tracked& operator&=(const U& with) {
         return *this = value_ && with;
@@ -77,6 +85,7 @@ public:
     }
 
 private:
+    const DisplayObject* owner_;
     T value_;
 };
 
