@@ -1,12 +1,16 @@
 #include "ForeignWindow.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include "platform/display/Stage.h"
 
@@ -46,6 +50,22 @@ std::optional<pid_t> pidOf(Display* display, ::Window window) {
     return found;
 }
 
+/// Where a point of the stage lies in the window, which the game fills at the largest scale that fits, centred.
+std::pair<int, int> inWindow(Display* display, ::Window window, Point on_stage) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    const double scale = std::min(attributes.width / Stage::WIDTH, attributes.height / Stage::HEIGHT);
+    return {static_cast<int>((attributes.width - Stage::WIDTH * scale) / 2 + on_stage.x * scale),
+            static_cast<int>((attributes.height - Stage::HEIGHT * scale) / 2 + on_stage.y * scale)};
+}
+
+/// One channel of a pixel, from the bits that its mask picks.
+std::uint8_t channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    return static_cast<std::uint8_t>(((pixel & mask) >> shift) * 255 / (mask >> shift));
+}
+
 }  // namespace
 
 struct ForeignWindow::Link {
@@ -68,11 +88,7 @@ ForeignWindow::~ForeignWindow() {
 }
 
 void ForeignWindow::tap(Point on_stage) {
-    XWindowAttributes window{};
-    XGetWindowAttributes(link_->display, link_->window, &window);
-    const double scale = std::min(window.width / Stage::WIDTH, window.height / Stage::HEIGHT);
-    const int x = static_cast<int>((window.width - Stage::WIDTH * scale) / 2 + on_stage.x * scale);
-    const int y = static_cast<int>((window.height - Stage::HEIGHT * scale) / 2 + on_stage.y * scale);
+    const auto [x, y] = inWindow(link_->display, link_->window, on_stage);
     // The pointer is really moved, so that the game hears of it as of a player's hand; the press and release are
     // sent to the window alone.
     XWarpPointer(link_->display, None, link_->window, 0, 0, 0, 0, x, y);
@@ -94,6 +110,17 @@ void ForeignWindow::tap(Point on_stage) {
         XSync(link_->display, False);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+}
+
+ForeignWindow::Colour ForeignWindow::colourAt(Point on_stage) {
+    const auto [x, y] = inWindow(link_->display, link_->window, on_stage);
+    XImage* image = XGetImage(link_->display, link_->window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) throw std::runtime_error("The game's window could not be read.");
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    const Colour colour{channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                        channel(pixel, image->blue_mask)};
+    XDestroyImage(image);
+    return colour;
 }
 
 void ForeignWindow::setShown(bool shown) {

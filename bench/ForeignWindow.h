@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <sys/types.h>
@@ -9,7 +10,7 @@
 namespace gorvane {
 
 /// The window of a game that runs in another process, on the X display that `DISPLAY` names, handled as a player
-/// would: tapped with the mouse, put away and brought back.
+/// would: tapped with the mouse, looked at, put away and brought back.
 class ForeignWindow {
 public:
     /// Throws when there is no X display, or when the process shows no window within that many seconds.
@@ -20,6 +21,13 @@ public:
 
     /// At a point of the stage, which the game centres in its window at the largest scale that fits.
     void tap(Point on_stage);
+    struct Colour {
+        std::uint8_t red;
+        std::uint8_t green;
+        std::uint8_t blue;
+    };
+    /// What the window shows at a point of the stage.
+    Colour colourAt(Point on_stage);
     void setShown(bool shown);
 
 private:

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +37,14 @@ struct Stretch {
 
 constexpr Point HEROES_TAB{157, 1206};
 constexpr Point TOWN_TAB{54, 1239};
+
+/// The raid's end notice: its gold Close button, looked at where the bare town shows the storehouse or its shadow.
+constexpr Point NOTICE_CLOSE{360, 945};
+constexpr std::array<Point, 4> NOTICE_CLOSE_FACE{{{300, 930}, {300, 960}, {420, 930}, {260, 950}}};
+
+bool gold(ForeignWindow::Colour colour) {
+    return colour.red > 200 && colour.green > 150 && colour.green < 215 && colour.blue > 50 && colour.blue < 130;
+}
 
 /// The veteran's game, left alone in a real window as a player leaves it, on the real clock, against the stand-in
 /// in a process of its own: what the player's machine counts is the game's process, every thread of it.
@@ -81,10 +91,28 @@ public:
             reportStill("the town covered", watch(60), 0.05);
         }
 
+        // The town as the player finds it on coming back: the notices closed, and the full mine's mark bobbing. It is
+        // looked at once the window has drawn itself again where the cover was.
+        wait(2);
+        closeNotices(window);
+        wait(5);
+        reportTown("a minute with the notices closed", watch(60));
+
         if (!game.running()) throw std::runtime_error("The game ended while nobody played.");
     }
 
 private:
+    /// Closes the raids' end notices one by one, each at its button, for as long as one shows.
+    static void closeNotices(ForeignWindow& window) {
+        const auto shown = [&window] {
+            return std::ranges::all_of(NOTICE_CLOSE_FACE, [&window](Point at) { return gold(window.colourAt(at)); });
+        };
+        for (int closed = 0; closed < 50 && shown(); ++closed) {
+            window.tap(NOTICE_CLOSE);
+            wait(2);
+        }
+    }
+
     Stretch watch(double seconds) const {
         const ThreadTimes start = ThreadTimes::of(pid_);
         const auto started = std::chrono::steady_clock::now();
