@@ -212,16 +212,23 @@ struct Renderer::State {
                 changes.push_back({next.back().area, next.size() - 1, NO_MATCH});
                 continue;
             }
-            const Shown& before = shown[match];
-            const bool unmoved = before.standsAs(item);
-            next.push_back(unmoved ? before : plan(std::move(item), &before));
+            Shown& before = shown[match];
+            const Rect was = before.area;
+            bool steady_here = before.standsAs(item);
+            if (steady_here) {
+                // Moved over whole: of the last frame's, only its area is wanted again, and that is kept.
+                next.push_back(std::move(before));
+            } else {
+                next.push_back(plan(std::move(item), &before));
+                steady_here = next.back().looksLike(before);
+            }
             highest = std::max(highest, match);
-            if (match == highest && (unmoved || next.back().looksLike(before))) {
+            if (match == highest && steady_here) {
                 steady.push_back({next.size() - 1, match});
                 continue;
             }
             changes.push_back({next.back().area, next.size() - 1, match});
-            changes.push_back({before.area, next.size() - 1, match});
+            changes.push_back({was, next.size() - 1, match});
         }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             if (!taken[i]) changes.push_back({shown[i].area, NO_MATCH, i});
