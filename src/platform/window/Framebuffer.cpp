@@ -104,7 +104,8 @@ public:
             if (SDL_IntersectRect(&rect, &inside, &shown) != SDL_TRUE) continue;
             XShmPutImage(display_, xwindow_, gc_, image_, shown.x, shown.y, shown.x, shown.y, shown.w, shown.h, False);
         }
-        XFlush(display_);
+        // Sent with whatever else waits to go, when the window next waits for events: a flush of its own would read
+        // the connection twice more after each picture, for nothing.
     }
 
 private:

@@ -17,7 +17,7 @@ public:
 
     /// The pixels at the window's present size; nothing while there are none to draw on.
     virtual SDL_Surface* surface() = 0;
-    /// Sends these rectangles of the surface to the screen.
+    /// Sends these rectangles of the surface to the screen, at the latest when the window next waits for events.
     virtual void show(std::span<const SDL_Rect> rects) = 0;
 };
 
