@@ -199,9 +199,50 @@ struct Renderer::State {
 
     /// Replaces what is shown by the scene, and gives the rectangles in which the two differ.
     std::vector<Rect> adopt() {
-        findMatches();
         changes.clear();
         steady.clear();
+        if (inOrder()) {
+            adoptInPlace();
+        } else {
+            findMatches();
+            adoptAnew();
+        }
+        std::vector<Rect> damage;
+        for (const Change& change : changes) {
+            if (!hiddenInBoth(change)) addDamage(damage, change.area);
+        }
+        scene.clear();
+        return std::exchange(blank, false) ? std::vector{frame} : damage;
+    }
+
+    /// Whether the scene holds the items of the last frame, each in its place, as in most frames.
+    bool inOrder() const {
+        return std::ranges::equal(scene, shown, {}, &SceneItem::key, [](const Shown& one) { return one.item.key; });
+    }
+
+    /// Writes over what was shown only where an item changed: what stands as it stood is not touched.
+    void adoptInPlace() {
+        for (std::size_t i = 0; i < scene.size(); ++i) {
+            Shown& before = shown[i];
+            if (before.standsAs(scene[i])) {
+                steady.push_back({i, i});
+                continue;
+            }
+            const Rect was = before.area;
+            Shown now = plan(std::move(scene[i]), &before);
+            const bool looks_alike = now.looksLike(before);
+            before = std::move(now);
+            if (looks_alike) {
+                steady.push_back({i, i});
+                continue;
+            }
+            changes.push_back({before.area, i, i});
+            changes.push_back({was, i, i});
+        }
+    }
+
+    /// Builds the list of what is shown anew from the scene, each item planned against the one it was, if any.
+    void adoptAnew() {
         next.clear();
         std::size_t highest = 0;
         for (std::size_t i = 0; i < scene.size(); ++i) {
@@ -233,14 +274,8 @@ struct Renderer::State {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             if (!taken[i]) changes.push_back({shown[i].area, NO_MATCH, i});
         }
-        std::vector<Rect> damage;
-        for (const Change& change : changes) {
-            if (!hiddenInBoth(change)) addDamage(damage, change.area);
-        }
         std::swap(shown, next);
         next.clear();
-        scene.clear();
-        return std::exchange(blank, false) ? std::vector{frame} : damage;
     }
 
     /// Whether something that stands as it stood hides the change, above it in this frame and in the last, so that
@@ -252,7 +287,7 @@ struct Renderer::State {
             const bool above = (change.now == NO_MATCH || one->now > change.now) &&
                                (change.before == NO_MATCH || one->before > change.before);
             if (!above) return false;
-            if (hides(next[one->now], change.area, true)) return true;
+            if (hides(shown[one->now], change.area, true)) return true;
         }
         return false;
     }
