@@ -551,6 +551,27 @@ TEST(Renderer, AContainerThatStoodStillIsNotWalkedAgainUntilSomethingInItChanges
     EXPECT_TRUE(drawnAsAfresh()) << "what changed while it was hidden";
 }
 
+TEST(Renderer, WhatComesToRestInAContainerThatStandsStillIsDrawnSharpAllTheSame) {
+    // A text drawn stretched while its size changes, in a group that then stands still and is kept, while a square
+    // beside it moves in every picture.
+    Clip& clip = stageClip(
+        R"(<group name="box" x="40" y="100"><text w="600" text="Sharp and clear, 또렷한 한글" outline="#ffffff"/>
+        </group>)");
+    auto& moving = Stage::root().add<PlainSquare>();
+    Renderer renderer(1);
+    renderer.render(Stage::root());
+    frames(2);
+    clip.child("box").setScale(1.7);
+    for (int picture = 0; picture < 6; ++picture) {
+        moving.x = picture * 10;
+        renderer.render(Stage::root());
+        if (picture == 3) frames(2);
+    }
+    Renderer fresh(1);
+    fresh.render(Stage::root());
+    EXPECT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels()));
+}
+
 TEST(Renderer, RastersOnWholePixelsLookAsTheirDrawingsPaintedThere) {
     // Opaque and translucent, at the frame's edges, a group faded over others; each drawing is one fill, as a stroke
     // over a fill is faded together in a raster and apart when painted.

@@ -78,16 +78,13 @@ void Container::walkAfresh(bool walk_afresh) {
 void Container::collectKept(Scene& scene, const Placement& placement) const {
     if (afresh) return collectContent(scene, placement);
     const bool in_place = kept_ && samePlace(kept_->placement, placement);
-    if (!changed_ && in_place && kept_->items) {
-        scene.insert(scene.end(), kept_->items->begin(), kept_->items->end());
-        return;
-    }
+    if (!changed_ && in_place && kept_->items) return scene.append(*kept_->items);
     const std::size_t first = scene.size();
     collectContent(scene, placement);
     // What changes or moves in each frame, as a clip that plays, is not worth a copy; what stood still since the
     // last walk, in the same place, is kept from now on.
     if (!changed_ && in_place) {
-        kept_->items.emplace(scene.begin() + static_cast<long>(first), scene.end());
+        kept_->items.emplace(scene.itemsFrom(first));
     } else {
         kept_ = std::make_unique<Kept>(Kept{placement, std::nullopt});
     }

@@ -65,7 +65,7 @@ private:
     /// Where its last walk was, and what it found there if nothing had changed since the walk before, in that place.
     struct Kept {
         Placement placement;
-        std::optional<Scene> items;
+        std::optional<Scene::Kept> items;
     };
     mutable std::unique_ptr<Kept> kept_;
 };

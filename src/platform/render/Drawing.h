@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,71 @@ struct SceneItem : Placement {
     std::uint64_t key = 0;
 };
 
-using Scene = std::vector<SceneItem>;
+/// A display tree flattened into drawings in their places, bottom to top. Collected anew over what it held
+/// (`recollect`), it leaves in place each run of items that a container kept from its last walk and that comes where
+/// it came in the last collection: those are neither copied again nor, by whoever compares the two, compared again.
+class Scene {
+public:
+    /// What a container kept from its last walk, under a number that no other list of items shares.
+    struct Kept {
+        explicit Kept(std::vector<SceneItem> kept_items);
+
+        std::vector<SceneItem> items;
+        std::uint64_t id;
+    };
+
+    /// The items of the collection from `from` to `to`, which it wrote rather than left in place.
+    struct Written {
+        std::size_t from;
+        std::size_t to;
+    };
+
+    Scene() = default;
+    Scene(std::initializer_list<SceneItem> items) : items_(items), size_(items_.size()) {}
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const SceneItem& operator[](std::size_t index) const { return items_[index]; }
+    const SceneItem& at(std::size_t index) const;
+    const SceneItem& front() const { return items_.front(); }
+    const SceneItem& back() const { return items_[size_ - 1]; }
+    std::vector<SceneItem>::const_iterator begin() const { return items_.begin(); }
+    std::vector<SceneItem>::const_iterator end() const { return items_.begin() + static_cast<long>(size_); }
+
+    void push_back(SceneItem item);
+    /// Appends what a container kept, left in place where the last collection had the same run at the same place.
+    void append(const Kept& kept);
+    /// A copy of the items from that one on.
+    std::vector<SceneItem> itemsFrom(std::size_t first) const;
+
+    /// Empties it, and forgets what the last collection held.
+    void clear();
+    /// Starts a collection over what the last one left: until `finish`, what it held past the items collected so far
+    /// stays, to be left in place.
+    void recollect();
+    /// Ends a collection: what the last one held past it goes.
+    void finish();
+
+    /// Whether the items that this collection did not write are those of the last collection, in their places.
+    bool recollected() const { return recollected_; }
+    /// In order, where this collection wrote items.
+    const std::vector<Written>& written() const { return written_; }
+
+private:
+    /// A kept run, and where a collection put it.
+    struct Run {
+        std::uint64_t id;
+        std::size_t at;
+    };
+
+    std::vector<SceneItem> items_;
+    std::size_t size_ = 0;
+    bool recollected_ = false;
+    std::vector<Written> written_;
+    std::vector<Run> runs_;
+    std::vector<Run> runs_before_;
+    std::size_t next_before_ = 0;
+};
 
 /// Adds the drawing unless its placement hides it.
 void addToScene(Scene& scene, const DrawingPtr& drawing, const Placement& placement, std::uint64_t key);

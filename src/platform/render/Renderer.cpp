@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +27,9 @@ namespace {
 constexpr double CACHE_IN_FRAMES = 7;
 constexpr double LARGEST_RASTER_IN_FRAMES = 2.5;
 constexpr std::size_t MOST_DAMAGE_RECTS = 12;
+/// Of the items of a scene like the last, how many may stand in the place of others for the two to be compared place
+/// by place: where more do, some came or went, and the others are found where they went.
+constexpr long MOST_REPLACED_IN_PLACE = 8;
 
 /// Told of a picture that changed though no look did, when the tests ask for each picture to be checked so.
 std::function<void(const std::string&)> untracked;
@@ -201,7 +205,8 @@ struct Renderer::State {
     std::vector<Rect> adopt() {
         changes.clear();
         steady.clear();
-        if (inOrder()) {
+        const bool in_place = inPlace();
+        if (in_place) {
             adoptInPlace();
         } else {
             findMatches();
@@ -209,36 +214,64 @@ struct Renderer::State {
         }
         std::vector<Rect> damage;
         for (const Change& change : changes) {
-            if (!hiddenInBoth(change)) addDamage(damage, change.area);
+            if (!(in_place ? hiddenInPlace(change) : hiddenInBoth(change))) addDamage(damage, change.area);
         }
-        scene.clear();
         return std::exchange(blank, false) ? std::vector{frame} : damage;
     }
 
-    /// Whether the scene holds the items of the last frame, each in its place, as in most frames.
-    bool inOrder() const {
-        return std::ranges::equal(scene, shown, {}, &SceneItem::key, [](const Shown& one) { return one.item.key; });
+    /// Whether the scene holds the last frame's items in their places, but for a few that stand in the place of
+    /// others, as a clip's frames show each its own; it then lists in `unsettled` the places that may have changed: of
+    /// a scene collected over the last, those that it wrote and those that had not come to rest.
+    bool inPlace() {
+        if (scene.size() != shown.size()) return false;
+        if (scene.recollected()) {
+            for (const Scene::Written& run : scene.written()) {
+                for (std::size_t i = run.from; i < run.to; ++i) unsettled.push_back(i);
+            }
+            std::ranges::sort(unsettled);
+            unsettled.erase(std::unique(unsettled.begin(), unsettled.end()), unsettled.end());
+        } else {
+            unsettled.resize(shown.size());
+            std::iota(unsettled.begin(), unsettled.end(), std::size_t{0});
+        }
+        const auto replaced =
+            std::ranges::count_if(unsettled, [&](std::size_t i) { return scene[i].key != shown[i].item.key; });
+        return replaced <= MOST_REPLACED_IN_PLACE;
     }
 
-    /// Writes over what was shown only where an item changed: what stands as it stood is not touched.
+    /// Writes over what was shown only where an item may have changed, the indices in `unsettled`, each compared with
+    /// the one that was shown in its place: where each looks as the last did, the picture is the same, as the scene
+    /// is drawn in its order. What stands as it stood is not touched. Leaves in `unsettled` what has not come to rest.
     void adoptInPlace() {
-        for (std::size_t i = 0; i < scene.size(); ++i) {
+        std::size_t still_unsettled = 0;
+        for (const std::size_t i : unsettled) {
             Shown& before = shown[i];
-            if (before.standsAs(scene[i])) {
-                steady.push_back({i, i});
-                continue;
+            const SceneItem& item = scene[i];
+            // Another object in the place of one that went, as a clip's frames show each its own.
+            const bool same = before.item.key == item.key;
+            if (!same || !before.standsAs(item)) {
+                const Rect was = before.area;
+                Shown now = plan(item, same ? &before : nullptr);
+                const bool looks_alike = now.looksLike(before);
+                before = std::move(now);
+                if (!looks_alike) {
+                    changes.push_back({before.area, i, i});
+                    changes.push_back({was, i, i});
+                }
             }
-            const Rect was = before.area;
-            Shown now = plan(std::move(scene[i]), &before);
-            const bool looks_alike = now.looksLike(before);
-            before = std::move(now);
-            if (looks_alike) {
-                steady.push_back({i, i});
-                continue;
-            }
-            changes.push_back({before.area, i, i});
-            changes.push_back({was, i, i});
+            if (!before.at_rest) unsettled[still_unsettled++] = i;
         }
+        unsettled.resize(still_unsettled);
+    }
+
+    /// Whether something that stands as it stood hides the change, above it where nothing moved: what changes
+    /// above it brings its own damage.
+    bool hiddenInPlace(const Change& change) {
+        for (std::size_t above = shown.size(); above-- > change.now + 1;) {
+            const bool changed = std::ranges::any_of(changes, [above](const Change& one) { return one.now == above; });
+            if (!changed && hides(shown[above], change.area, true)) return true;
+        }
+        return false;
     }
 
     /// Builds the list of what is shown anew from the scene, each item planned against the one it was, if any.
@@ -246,10 +279,10 @@ struct Renderer::State {
         next.clear();
         std::size_t highest = 0;
         for (std::size_t i = 0; i < scene.size(); ++i) {
-            SceneItem& item = scene[i];
+            const SceneItem& item = scene[i];
             const std::size_t match = matches[i];
             if (match == NO_MATCH) {
-                next.push_back(plan(std::move(item), nullptr));
+                next.push_back(plan(item, nullptr));
                 changes.push_back({next.back().area, next.size() - 1, NO_MATCH});
                 continue;
             }
@@ -260,7 +293,7 @@ struct Renderer::State {
                 // Moved over whole: of the last frame's, only its area is wanted again, and that is kept.
                 next.push_back(std::move(before));
             } else {
-                next.push_back(plan(std::move(item), &before));
+                next.push_back(plan(item, &before));
                 steady_here = next.back().looksLike(before);
             }
             highest = std::max(highest, match);
@@ -276,6 +309,10 @@ struct Renderer::State {
         }
         std::swap(shown, next);
         next.clear();
+        unsettled.clear();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!shown[i].at_rest) unsettled.push_back(i);
+        }
     }
 
     /// Whether something that stands as it stood hides the change, above it in this frame and in the last, so that
@@ -523,9 +560,9 @@ struct Renderer::State {
     std::uint64_t drawn_changes = 0;
     /// Whether the next picture may differ from the last though nothing changed how it looks.
     bool again = false;
-    /// Kept from frame to frame: the scene being adopted, what is shown next, which item of what was shown each item
-    /// of the scene is, which of those the scene has taken, the keys of those left, in order, and where the two
-    /// frames differ and agree.
+    /// Kept from frame to frame: the scene, collected each time over the last, what is shown next, which item of what
+    /// was shown each item of the scene is, which of those the scene has taken, the keys of those left, in order, and
+    /// where the two frames differ and agree.
     Scene scene;
     std::vector<Shown> next;
     std::vector<std::size_t> matches;
@@ -533,6 +570,9 @@ struct Renderer::State {
     std::vector<Shelved> shelved;
     std::vector<Change> changes;
     std::vector<Steady> steady;
+    /// In order, the items shown that have not come to rest, which the next frame plans again though they stand as
+    /// they stood.
+    std::vector<std::size_t> unsettled;
     /// Where items were found hidden beneath others since the last picture.
     std::vector<Rect> hidden_places;
     /// What was asked of the last picture, by a hash of the question.
@@ -583,11 +623,20 @@ std::vector<Rect> Renderer::render(const DisplayObject& root) {
     if (unchanged && !untracked) return {};
     s.again = false;
     ++inUse().pictures;
-    root.collect(s.scene, onDevice(s.scale));
-    if (untracked) checkKept(root, s.scene, onDevice(s.scale));
-    std::vector<Rect> damage = s.adopt();
-    s.prepare(damage);
-    for (const Rect& rect : damage) s.redraw(rect);
+    std::vector<Rect> damage;
+    try {
+        s.scene.recollect();
+        root.collect(s.scene, onDevice(s.scale));
+        s.scene.finish();
+        if (untracked) checkKept(root, s.scene, onDevice(s.scale));
+        damage = s.adopt();
+        s.prepare(damage);
+        for (const Rect& rect : damage) s.redraw(rect);
+    } catch (...) {
+        // What is shown may no longer be what the scene left in place: the next picture compares everything.
+        s.scene.clear();
+        throw;
+    }
     s.recheckHidden(damage);
     s.cache.trim();
     // Also what changed while the tree was walked, as a gauge sizes its bar to its ratio.
