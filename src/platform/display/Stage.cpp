@@ -140,16 +140,16 @@ std::optional<long> framesToChange(const Clip& clip) {
     };
     static Hidden hidden;
     if (const std::uint64_t pictures = Renderer::pictures(); pictures != hidden.pictures) hidden = {pictures, {}};
-    const std::uint64_t placement = placementOf(clip);
+    // Where the clip is drawn is only asked of a clip found hidden: most clips that play are seen.
     const auto found = hidden.clips.find(&clip);
     if (found != hidden.clips.end() && found->second.clip.lock().get() == &clip &&
-        found->second.placement == placement && !clip.frame_entered.hasCallbacks()) {
+        found->second.placement == placementOf(clip) && !clip.frame_entered.hasCallbacks()) {
         return std::nullopt;
     }
     bool whole_loop = false;
     const std::optional<long> in = clip.framesToChange(&movesUnseen, &whole_loop);
     if (whole_loop) {
-        hidden.clips.insert_or_assign(&clip, Found{clip.shared_from_this(), placement});
+        hidden.clips.insert_or_assign(&clip, Found{clip.shared_from_this(), placementOf(clip)});
     } else if (found != hidden.clips.end()) {
         hidden.clips.erase(found);
     }

@@ -405,13 +405,28 @@ struct Renderer::State {
     };
 
     Answer answerHidden(const SceneItem& item) {
-        const auto own = std::ranges::find(shown, item.key, [](const Shown& one) { return one.item.key; });
+        const auto own = shownAs(item.key);
         if (own == shown.end()) return {item};
         Shown placed{item};
         placeAtRest(placed, frame);
         const Rect area = placed.area.united(item.matrix.apply(item.drawing->bounds()).grown(1).roundedOut());
         const auto hides_it = [&](const Shown& one) { return hides(one, area, true); };
         return {item, std::any_of(std::next(own), shown.end(), hides_it), area};
+    }
+
+    /// The item shown under that key, looked for first where it was found last, as a clip asks of the same in every
+    /// frame and most frames leave every item in its place.
+    std::vector<Shown>::iterator shownAs(std::uint64_t key) {
+        const auto last = found_at.find(key);
+        if (last != found_at.end() && last->second < shown.size() && shown[last->second].item.key == key) {
+            return shown.begin() + static_cast<long>(last->second);
+        }
+        const auto own = std::ranges::find(shown, key, [](const Shown& one) { return one.item.key; });
+        if (own == shown.end()) return own;
+        // Of keys of items that went, no more than there are items.
+        if (found_at.size() >= shown.size()) found_at.clear();
+        found_at.insert_or_assign(key, own - shown.begin());
+        return own;
     }
 
     /// A picture that changes where something was found hidden may have uncovered it: the loop's next frame asks again.
@@ -577,6 +592,8 @@ struct Renderer::State {
     std::vector<Rect> hidden_places;
     /// What was asked of the last picture, by a hash of the question.
     std::unordered_map<std::uint64_t, Answer> answers;
+    /// Where an item was last found by its key.
+    std::unordered_map<std::uint64_t, std::size_t> found_at;
     std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)> target_{nullptr, &pixman_image_unref};
 };
 
