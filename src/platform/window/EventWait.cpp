@@ -6,7 +6,10 @@
 #include <cstdint>
 
 #include <SDL_syswm.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
+// For `_XSend`, Xlib's write of what it holds, which its extensions use.
+#include <X11/Xlibint.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -111,8 +114,7 @@ public:
 
     bool wait(SDL_Event& event, int ms) override {
         if (next(event)) return true;
-        // What Xlib has already read from the connection, in answer to a request, waits there.
-        XFlush(display_);
+        send();
         bool for_sdl = true;
         if (XEventsQueued(display_, QueuedAlready) == 0) {
             std::array<pollfd, 2> watched{{{ConnectionNumber(display_), POLLIN, 0}, {woken_.fd, POLLIN, 0}}};
@@ -124,7 +126,10 @@ public:
             // Only what the X server sent is for SDL to read: a timer or another thread's wake leaves it nothing.
             for_sdl = ready < 0 || watched[0].revents != 0;
         }
-        if (for_sdl) SDL_PumpEvents();
+        if (for_sdl) {
+            SDL_PumpEvents();
+            read_when_drained_ = xcb_total_read(connection_);
+        }
         EndingSignals::handOver();
         return next(event);
     }
@@ -134,6 +139,19 @@ public:
     }
 
 private:
+    /// Sends what Xlib holds, and has Xlib take what XCB read from the connection meanwhile. `XFlush` reads the
+    /// connection twice more after writing, in case XCB read events as it wrote, which it seldom does; they are then
+    /// read for nothing in most wakes. XCB counts what it read: only when it read anything since Xlib last took all
+    /// of it are the events taken, before the wait looks at Xlib's queue.
+    void send() {
+        LockDisplay(display_);
+        _XSend(display_, nullptr, 0);
+        UnlockDisplay(display_);
+        if (xcb_total_read(connection_) == read_when_drained_) return;
+        XEventsQueued(display_, QueuedAfterReading);
+        read_when_drained_ = xcb_total_read(connection_);
+    }
+
     struct Counter {
         explicit Counter(int fd) : fd(fd) {}
         Counter(const Counter&) = delete;
@@ -143,6 +161,9 @@ private:
     };
 
     Display* display_;
+    xcb_connection_t* connection_ = XGetXCBConnection(display_);
+    /// What XCB had read from the connection when Xlib last took all of it: at first, nothing is known to be taken.
+    std::uint64_t read_when_drained_ = ~std::uint64_t{0};
     /// Closed after the signals are given back, which raise it.
     Counter woken_;
     EndingSignals signals_;
