@@ -163,7 +163,8 @@ std::optional<long> advanceBelow(const Container& parent, const Passing& frames,
     // By index and without holding on: advancing adds children but takes none away.
     for (std::size_t i = 0; i < parent.children().size(); ++i) {
         DisplayObject* child = parent.children()[i].get();
-        Container* container = child->present() ? child->asContainer() : nullptr;
+        // What holds no clip that plays is passed by without a look at whether it is shown.
+        Container* container = child->playingWithin() > 0 && child->present() ? child->asContainer() : nullptr;
         if (container == nullptr) continue;
         if (Clip* clip = child->asClip(); clip != nullptr && clip->playing()) {
             if (clip->advance(frames.forClip(*clip)) && clip->frame_entered.hasCallbacks()) {
