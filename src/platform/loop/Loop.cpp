@@ -63,14 +63,14 @@ long frameAt(double ms) {
 }
 
 /// Calls that were cancelled, or whose owner is gone, wake nobody.
-template <class Key, class Entry>
-void dropLapsed(std::multimap<Key, Entry>& calls, const std::function<bool(const Entry&)>& lapsed) {
+template <class Key, class Entry, class Lapsed>
+void dropLapsed(std::multimap<Key, Entry>& calls, const Lapsed& lapsed) {
     while (!calls.empty() && lapsed(calls.begin()->second)) calls.erase(calls.begin());
 }
 
 std::optional<long> nextFrameCall() {
     State& s = state();
-    dropLapsed<long, std::shared_ptr<Callback<>>>(s.frame_calls, [](const auto& call) { return !*call; });
+    dropLapsed(s.frame_calls, [](const std::shared_ptr<Callback<>>& call) { return !*call; });
     if (s.frame_calls.empty()) return std::nullopt;
     return s.frame_calls.begin()->first;
 }
@@ -84,7 +84,7 @@ std::optional<long> nextFrame() {
 
 std::optional<double> nextTimer() {
     State& s = state();
-    dropLapsed<double, Timer>(s.timers, [](const Timer& timer) { return !*timer.callback; });
+    dropLapsed(s.timers, [](const Timer& timer) { return !*timer.callback; });
     if (s.timers.empty()) return std::nullopt;
     return s.timers.begin()->first;
 }
