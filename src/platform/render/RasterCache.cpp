@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include <pixman.h>
+
 #include "platform/base/Numbers.h"
 #include "platform/render/Hash.h"
 
@@ -66,6 +68,10 @@ Rect opaquePartOf(const Raster& raster, const Rect& exact) {
 }
 
 }  // namespace
+
+void PixmanRelease::operator()(pixman_image_t* image) const {
+    pixman_image_unref(image);
+}
 
 const Raster* RasterCache::find(const SceneItem& item, const Matrix& linear) {
     const auto found = by_key_.find(keyOf(item, linear));

@@ -9,7 +9,15 @@
 
 #include "platform/render/Canvas.h"
 
+// pixman's image, as its header names it.
+union pixman_image;
+
 namespace gorvane {
+
+/// Lets go of pixman's view of a raster's pixels.
+struct PixmanRelease {
+    void operator()(::pixman_image* image) const;
+};
 
 /// A drawing's pixels at one size on the device.
 struct Raster {
@@ -18,6 +26,9 @@ struct Raster {
     Rect area;
     /// A part of the area that hides everything beneath it; often empty.
     Rect opaque;
+    /// The pixels as pixman takes them, where it can, made when first put on a picture.
+    mutable std::unique_ptr<::pixman_image, PixmanRelease> for_pixman;
+    mutable bool for_pixman_made = false;
 };
 
 /// Keeps the most recently used rasters, up to a number of bytes.

@@ -488,7 +488,7 @@ struct Renderer::State {
         const Raster& raster = rasterOf(one);
         const Rect place = moved(raster.area, one.item.matrix);
         const bool opaque = one.item.alpha >= 1 && moved(raster.opaque, one.item.matrix).contains(rect);
-        if (pixmanTakes(raster.canvas->surface)) return composite(*raster.canvas, place, rect, opaque, one.item.alpha);
+        if (pixman_image_t* from = forPixman(raster)) return composite(from, place, rect, opaque, one.item.alpha);
         const SavedState saved(canvas);
         canvas.clip(rect);
         cairo_set_operator(canvas.cr, opaque ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
@@ -499,12 +499,10 @@ struct Renderer::State {
     /// Puts a raster on whole pixels straight through pixman, as cairo would send it: for the small rectangles of
     /// most pictures, what cairo does around it (its state, the clip, the source's pattern) costs as much as the
     /// pixels.
-    void composite(const Canvas& raster, const Rect& place, const Rect& rect, bool opaque, double alpha) {
+    void composite(pixman_image_t* from, const Rect& place, const Rect& rect, bool opaque, double alpha) {
         const Rect part = place.intersected(rect);
         if (part.empty()) return;
-        cairo_surface_flush(raster.surface);
         cairo_surface_flush(canvas.surface);
-        pixman_image_t* from = pixmanImage(raster.surface);
         pixman_image_t* mask = nullptr;
         if (alpha < 1) {
             // In sixteen bits, as cairo gives a solid colour to pixman.
@@ -519,8 +517,17 @@ struct Renderer::State {
         pixman_image_composite32(opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, mask, target(), x - toInt(place.x),
                                  y - toInt(place.y), 0, 0, x, y, w, h);
         if (mask != nullptr) pixman_image_unref(mask);
-        pixman_image_unref(from);
         cairo_surface_mark_dirty_rectangle(canvas.surface, x, y, w, h);
+    }
+
+    /// The raster's pixels for pixman, made once for each raster, as it never changes; null where pixman cannot take
+    /// them as they are.
+    static pixman_image_t* forPixman(const Raster& raster) {
+        if (!std::exchange(raster.for_pixman_made, true) && pixmanTakes(raster.canvas->surface)) {
+            cairo_surface_flush(raster.canvas->surface);
+            raster.for_pixman.reset(pixmanImage(raster.canvas->surface));
+        }
+        return raster.for_pixman.get();
     }
 
     /// Whether pixman can take the raster as it is.
