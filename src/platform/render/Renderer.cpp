@@ -56,6 +56,9 @@ struct Shown {
     Matrix given;
     /// Shown as it is once its size has stopped changing, which depends on nothing but its placement.
     bool at_rest = false;
+    /// Its raster at its own size, as found in that era of the cache: a picture asks for it several times.
+    mutable const Raster* raster = nullptr;
+    mutable std::uint64_t raster_in = 0;
 
     /// Whether the scene has it where it stood, so that the same decisions hold.
     bool standsAs(const SceneItem& other) const {
@@ -371,7 +374,7 @@ struct Renderer::State {
         if (one.item.alpha < 1 || !one.area.contains(rect)) return false;
         if (one.method == Method::fill) return one.item.drawing->solidColor()->a >= 1;
         if (one.method != Method::copy) return false;
-        const Raster* raster = known_only ? cache.find(one.item, one.item.matrix.withoutTranslation()) : &rasterOf(one);
+        const Raster* raster = known_only ? knownRaster(one) : &rasterOf(one);
         return raster != nullptr && moved(raster->opaque, one.item.matrix).contains(rect);
     }
 
@@ -452,7 +455,8 @@ struct Renderer::State {
                 const Matrix linear =
                     stretched ? Matrix::scaling(stretchedScale(one->item)) : one->item.matrix.withoutTranslation();
                 const bool rastered = stretched || one->method == Method::copy;
-                if (rastered && cache.find(one->item, linear) == nullptr) wanted.push_back({&one->item, linear});
+                const Raster* known = stretched ? cache.find(one->item, linear) : knownRaster(*one);
+                if (rastered && known == nullptr) wanted.push_back({&one->item, linear});
                 if (hides(*one, rect, true)) break;
             }
         }
@@ -569,12 +573,27 @@ struct Renderer::State {
         cairo_paint_with_alpha(canvas.cr, item.alpha);
     }
 
-    const Raster& rasterOf(const Shown& one) { return cache.get(one.item, one.item.matrix.withoutTranslation()); }
+    /// Its raster at its own size, if it is kept. What was found stays valid until the cache is trimmed, at the end of
+    /// each picture.
+    const Raster* knownRaster(const Shown& one) {
+        if (one.raster_in == cache_era && one.raster != nullptr) return one.raster;
+        one.raster = cache.find(one.item, one.item.matrix.withoutTranslation());
+        one.raster_in = cache_era;
+        return one.raster;
+    }
+
+    const Raster& rasterOf(const Shown& one) {
+        if (const Raster* known = knownRaster(one)) return *known;
+        one.raster = &cache.get(one.item, one.item.matrix.withoutTranslation());
+        return *one.raster;
+    }
 
     double scale;
     Rect frame;
     Canvas canvas;
     RasterCache cache;
+    /// Changes at each picture and once the cache is trimmed: the rasters found in one era may be gone in the next.
+    std::uint64_t cache_era = 1;
     std::vector<Shown> shown;
     bool blank = true;
     /// What was drawn last: the root, and how many changes to looks there had been by then.
@@ -648,6 +667,7 @@ std::vector<Rect> Renderer::render(const DisplayObject& root) {
     s.again = false;
     ++inUse().pictures;
     std::vector<Rect> damage;
+    ++s.cache_era;
     try {
         s.scene.recollect();
         root.collect(s.scene, onDevice(s.scale));
@@ -663,6 +683,7 @@ std::vector<Rect> Renderer::render(const DisplayObject& root) {
     }
     s.recheckHidden(damage);
     s.cache.trim();
+    ++s.cache_era;
     // Also what changed while the tree was walked, as a gauge sizes its bar to its ratio.
     s.drawn_root = root.serial();
     s.drawn_changes = LookChanges::changes();
