@@ -228,6 +228,10 @@ cairo_surface_t* newSurface(int width, int height) {
 
 Canvas::Canvas(int width, int height) : Canvas(newSurface(width, height)) {}
 
+Canvas::Canvas(int width, int height, std::uint32_t* outside, int stride)
+    : Canvas(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(outside), CAIRO_FORMAT_ARGB32, width,
+                                                 height, stride)) {}
+
 Canvas::Canvas(cairo_surface_t* adopted)
     : width(cairo_image_surface_get_width(adopted)),
       height(cairo_image_surface_get_height(adopted)),

@@ -26,6 +26,9 @@ struct Canvas {
     Canvas(int width, int height);
     /// Paints on an image surface, which it then owns.
     explicit Canvas(cairo_surface_t* adopted);
+    /// Paints on pixels that it does not own and that must outlive it, as they are: each row `stride` bytes after the
+    /// one above.
+    Canvas(int width, int height, std::uint32_t* outside, int stride);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas();

@@ -168,10 +168,11 @@ void addDamage(std::vector<Rect>& damage, Rect rect) {
 }  // namespace
 
 struct Renderer::State {
-    explicit State(double scale)
+    State(double scale, Renderer::Target target)
         : scale(scale),
           frame(frameAt(scale)),
-          canvas(toInt(frame.w), toInt(frame.h)),
+          canvas(target.pixels != nullptr ? Canvas(toInt(frame.w), toInt(frame.h), target.pixels, target.stride)
+                                          : Canvas(toInt(frame.w), toInt(frame.h))),
           cache(static_cast<std::size_t>(CACHE_IN_FRAMES * 4 * std::max(frame.w * frame.h, 500'000.0))) {}
 
     Shown plan(SceneItem item, const Shown* before) {
@@ -623,7 +624,9 @@ struct Renderer::State {
     std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)> target_{nullptr, &pixman_image_unref};
 };
 
-Renderer::Renderer(double scale) : state_(std::make_unique<State>(scale)) {
+Renderer::Renderer(double scale) : Renderer(scale, Target{}) {}
+
+Renderer::Renderer(double scale, Target target) : state_(std::make_unique<State>(scale, target)) {
     const std::scoped_lock lock(inUse().mutex);
     inUse().scales.push_back(scale);
     inUse().states.push_back(state_.get());
@@ -756,7 +759,17 @@ int Renderer::height() const {
 }
 
 std::span<const std::uint32_t> Renderer::pixels() const {
-    return state_->canvas.pixels();
+    const Canvas& canvas = state_->canvas;
+    const int stride = cairo_image_surface_get_stride(canvas.surface);
+    if (stride == canvas.width * 4) return canvas.pixels();
+    cairo_surface_flush(canvas.surface);
+    const unsigned char* rows = cairo_image_surface_get_data(canvas.surface);
+    copied_.resize(static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height));
+    for (int y = 0; y < canvas.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
+        std::copy_n(row, canvas.width, copied_.begin() + static_cast<std::ptrdiff_t>(y) * canvas.width);
+    }
+    return copied_;
 }
 
 std::string Renderer::png() const {

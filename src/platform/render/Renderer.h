@@ -19,7 +19,17 @@ class DisplayObject;
 /// draws nothing and leaves the tree unwalked.
 class Renderer {
 public:
+    /// Memory outside the renderer to keep its picture in, as its own would be kept: premultiplied ARGB in 32-bit
+    /// words, each row `stride` bytes after the one above, with room for the picture at that scale (see `onDevice`).
+    /// The picture there is taken to start transparent, all zeros, as its own does.
+    struct Target {
+        std::uint32_t* pixels = nullptr;
+        int stride = 0;
+    };
+
     explicit Renderer(double scale);
+    /// Keeps its picture in the target's memory, which must outlive it; without pixels, in memory of its own.
+    Renderer(double scale, Target target);
     ~Renderer();
 
     /// Gives the rectangles of the picture that changed.
@@ -50,6 +60,8 @@ public:
 
     int width() const;
     int height() const;
+    /// The picture, row after row. Where it is kept in memory whose rows are longer, a copy, which lasts until this is
+    /// next asked for.
     std::span<const std::uint32_t> pixels() const;
     std::string png() const;
 
@@ -57,6 +69,7 @@ public:
 
 private:
     std::unique_ptr<State> state_;
+    mutable std::vector<std::uint32_t> copied_;
 };
 
 }  // namespace gorvane
