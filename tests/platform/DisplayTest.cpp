@@ -467,6 +467,39 @@ TEST(Renderer, RedrawingOnlyTheDamageGivesTheSamePictureAsDrawingAll) {
     EXPECT_TRUE(renderer.render(Stage::root()).empty());
 }
 
+TEST(Renderer, KeepsItsPictureInMemoryOutsideItAsInItsOwn) {
+    Clip& clip = stageClip(R"(
+        <rect w="720" h="1280" fill="#203040/0.7"/>
+        <circle name="ball" x="100" y="100" r="60" fill="#ff8800/0.6" stroke="#ffffff"/>
+        <text name="label" x="300" y="600" w="200" text="text" outline="#ffffff"/>)");
+    constexpr double SCALE = 0.37;
+    Renderer own(SCALE);
+    // Longer rows than the picture's, and rows above and below it, which it leaves alone.
+    constexpr std::uint32_t UNTOUCHED = 0x5A5A5A5A;
+    const int width = own.width();
+    const int height = own.height();
+    const int row = width + 13;
+    const int left = 5;
+    const int top = 3;
+    std::vector<std::uint32_t> memory(static_cast<std::size_t>(row * (height + 2 * top)), UNTOUCHED);
+    const auto at = [&](int x, int y) { return static_cast<std::size_t>((top + y) * row + left + x); };
+    for (int y = 0; y < height; ++y) std::fill_n(&memory[at(0, y)], width, 0);
+    Renderer outside(SCALE, {.pixels = &memory[at(0, 0)], .stride = row * 4});
+    for (int step = 0; step < 4; ++step) {
+        Loop::runEvent([&] {
+            clip.child("ball").moveTo(100 + 70 * step, 300);
+            clip.setText("label", step);
+        });
+        outside.render(Stage::root());
+        own.render(Stage::root());
+        EXPECT_TRUE(std::ranges::equal(outside.pixels(), own.pixels())) << "step " << step;
+        EXPECT_EQ(outside.png(), own.png()) << "step " << step;
+        std::size_t untouched = 0;
+        for (const std::uint32_t pixel : memory) untouched += pixel == UNTOUCHED ? 1 : 0;
+        EXPECT_EQ(untouched, memory.size() - static_cast<std::size_t>(width * height)) << "step " << step;
+    }
+}
+
 /// A square whose colour is a plain field, which nothing counts as a change of its look, and which counts its walks.
 class PlainSquare : public DisplayObject {
 public:

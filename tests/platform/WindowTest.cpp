@@ -1,12 +1,16 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
@@ -17,6 +21,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Loop.h"
+#include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
 
 namespace gorvane {
@@ -75,11 +80,8 @@ bool turnUntil(Window& window, const std::function<bool()>& done) {
     return false;
 }
 
-/// Gives another client's tap at the middle of the window named Gorvane, first giving that window the focus, as a
-/// window manager does when a click brings a window to the front: the focus and the press reach the window together.
-void tapToTheFront() {
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
+/// The window named Gorvane, or 0.
+::Window gameWindow(Display* display) {
     ::Window root = DefaultRootWindow(display);
     ::Window parent = 0;
     ::Window* children = nullptr;
@@ -92,6 +94,16 @@ void tapToTheFront() {
         XFree(name);
     }
     XFree(children);
+    return game;
+}
+
+/// Gives another client's tap at the middle of the window named Gorvane, first giving that window the focus, as a
+/// window manager does when a click brings a window to the front: the focus and the press reach the window together.
+void tapToTheFront() {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const ::Window root = DefaultRootWindow(display);
+    const ::Window game = gameWindow(display);
     ASSERT_NE(game, 0U);
     XWindowAttributes where{};
     XGetWindowAttributes(display, game, &where);
@@ -160,6 +172,93 @@ TEST(Window, DrawsNothingWhileCovered) {
     Loop::runEvent([&] { clip->x = 60; });
     Loop::advanceTo(window.nextWake().value());
     EXPECT_GT(window.turn(), 0) << "and draws in its frames again";
+}
+
+/// Whether the screen shows, all over the window, the stage as a renderer of the window's scale draws it, centred,
+/// with black around it.
+bool showsTheStage(Display* display, ::Window game) {
+    XWindowAttributes where{};
+    if (XGetWindowAttributes(display, game, &where) == 0 || where.map_state != IsViewable) return false;
+    int on_screen_x = 0;
+    int on_screen_y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display, game, where.root, 0, 0, &on_screen_x, &on_screen_y, &child);
+    XImage* image =
+        XGetImage(display, where.root, on_screen_x, on_screen_y, where.width, where.height, AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    Renderer fresh(std::min(where.width / Stage::WIDTH, where.height / Stage::HEIGHT));
+    fresh.render(Stage::root());
+    const std::span<const std::uint32_t> picture = fresh.pixels();
+    const int left = (where.width - fresh.width()) / 2;
+    const int top = (where.height - fresh.height()) / 2;
+    bool same = true;
+    for (int y = 0; y < where.height && same; ++y) {
+        for (int x = 0; x < where.width && same; ++x) {
+            const bool inside = x >= left && x < left + fresh.width() && y >= top && y < top + fresh.height();
+            const std::uint32_t wanted =
+                inside ? picture[static_cast<std::size_t>((y - top) * fresh.width() + x - left)] & 0xFFFFFF : 0;
+            same = (XGetPixel(image, x, y) & 0xFFFFFF) == wanted;
+        }
+    }
+    XDestroyImage(image);
+    return same;
+}
+
+TEST(Window, ShowsTheWholeStageAfterEachChangeOfSizeOrCover) {
+    const OwnDisplay display;
+    if (!display.running()) GTEST_SKIP() << "Xvfb is not installed";
+    Window window;
+    ASSERT_TRUE(ClipLibrary::loadText(R"(<library><clip name='Scene'>
+        <rect w='720' h='1280' fill='#203040'/>
+        <rect x='100' y='200' w='300' h='500' fill='#c08040' alpha='0.5'/>
+        <rect name='mark' x='20' y='900' w='64' h='48' fill='#f0e0a0'/>
+    </clip></library>)"));
+    Clip* scene = nullptr;
+    Loop::runEvent([&] { scene = &Stage::root().add<Clip>("Scene"); });
+    Display* x = XOpenDisplay(nullptr);
+    ASSERT_NE(x, nullptr);
+    const ::Window game = gameWindow(x);
+    ASSERT_NE(game, 0U);
+    const auto shows = [&] {
+        return turnUntil(window, [&] {
+            if (const auto wake = window.nextWake()) Loop::advanceTo(*wake);
+            return showsTheStage(x, game);
+        });
+    };
+    ASSERT_TRUE(shows()) << "at first";
+    XWindowAttributes first{};
+    XGetWindowAttributes(x, game, &first);
+
+    std::unique_ptr<Cover> cover;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        // Made anew, at the same scale: the window's size is that of the stage at its scale.
+        {"wider", [&] { window.setSize(first.width + 100, first.height); }},
+        {"smaller", [&] { window.setSize(first.width / 2, first.height / 2); }},
+        {"taller at that scale", [&] { window.setSize(first.width / 2, first.height / 2 + 200); }},
+        {"covered and uncovered",
+         [&] {
+             cover = std::make_unique<Cover>();
+             turnUntil(window, [&] {
+                 Loop::requestFrame();
+                 return !window.nextWake().has_value();
+             });
+             Loop::runEvent([&] { scene->child("mark").y -= 300; });
+             window.turn();
+             cover.reset();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(shows()) << what;
+        Loop::runEvent([&] { scene->child("mark").x += 37; });
+        EXPECT_TRUE(shows()) << what << ", then with a part moved";
+    }
+    XCloseDisplay(x);
+    Loop::runEvent([] { Stage::root().removeChildren(); });
+    window.turn();
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ public:
     explicit WindowSurface(SDL_Window* window) : window_(window) {}
 
     SDL_Surface* surface() override { return SDL_GetWindowSurface(window_); }
+    bool shownFromSurface() const override { return false; }
+    std::uint64_t surfacesMade() const override { return 0; }
 
     void show(std::span<const SDL_Rect> rects) override {
         SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
@@ -35,10 +37,10 @@ int noteAttachFailed(Display* /*unused*/, XErrorEvent* /*unused*/) {
     return 0;
 }
 
-/// Memory that the X server reads the window's pixels from. A showing is only sent: the server reads the pixels
-/// when it comes to it, and the next picture may already be drawn into them by then, which at worst shows that newer
-/// picture a moment early, as the rectangles it changed are sent after it anyway. Not waiting for the server spares
-/// a round trip to it after each picture.
+/// Memory that the X server reads the window's pixels from, and that the renderer draws its picture into. A showing is
+/// only sent: the server reads the pixels when it comes to it, and the next picture may already be drawn into them by
+/// then, whole or in part, which at worst shows that newer picture, or some of it, a moment early, as the rectangles
+/// it changes are sent after it anyway. Not waiting for the server spares a round trip to it after each picture.
 class SharedWithServer final : public Framebuffer {
 public:
     SharedWithServer(SDL_Window* window, Display* display, ::Window xwindow, const XWindowAttributes& attributes)
@@ -84,6 +86,8 @@ public:
 
         surface_ = SDL_CreateRGBSurfaceWithFormatFrom(image_->data, width, height, 32, image_->bytes_per_line,
                                                       SDL_PIXELFORMAT_RGB888);
+        // New memory, all zeros: black.
+        ++surfaces_made_;
         return surface_ != nullptr;
     }
 
@@ -95,6 +99,9 @@ public:
         if (surface_ != nullptr && surface_->w == width && surface_->h == height) return surface_;
         return make(width, height) ? surface_ : nullptr;
     }
+
+    bool shownFromSurface() const override { return true; }
+    std::uint64_t surfacesMade() const override { return surfaces_made_; }
 
     void show(std::span<const SDL_Rect> rects) override {
         if (surface_ == nullptr) return;
@@ -136,6 +143,7 @@ private:
     XImage* image_ = nullptr;
     bool attached_ = false;
     SDL_Surface* surface_ = nullptr;
+    std::uint64_t surfaces_made_ = 0;
 };
 
 /// The X server's pixels for the window, where they are laid out as the renderer's are: 8 bits of red, green and

@@ -1,8 +1,10 @@
 #include "platform/window/Window.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -224,10 +226,28 @@ struct Window::State : Lifetime {
 
     Point onStage(int x, int y) const { return stage_to_window.inverted().apply(Point{1.0 * x, 1.0 * y}); }
 
-    /// Centres the whole stage in the window.
+    /// Centres the whole stage in the window. Where the screen is shown straight from the framebuffer's pixels, which
+    /// are laid out as the renderer's, the renderer keeps its picture there, so that nothing is copied: it is made
+    /// anew for each surface, which holds nothing of what was drawn on the one before.
     void fit(const SDL_Surface& surface) {
         const double fitting = std::min(surface.w / Stage::WIDTH, surface.h / Stage::HEIGHT);
-        if (fitting != scale) renderer = std::make_unique<Renderer>(scale = fitting);
+        if (fitting != scale || framebuffer->surfacesMade() != surface_made) {
+            surface_made = framebuffer->surfacesMade();
+            const Rect picture = Renderer::onDevice(fitting).clip;
+            const SDL_Point at{(surface.w - toInt(picture.w)) / 2, (surface.h - toInt(picture.h)) / 2};
+            const bool here = framebuffer->shownFromSurface() && surface.format->format == SDL_PIXELFORMAT_RGB888 &&
+                              at.x >= 0 && at.y >= 0 && surface.pitch % 4 == 0;
+            Renderer::Target target;
+            if (here) {
+                target = {
+                    .pixels = reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface.pixels) +
+                                                               static_cast<std::ptrdiff_t>(at.y) * surface.pitch) +
+                              at.x,
+                    .stride = surface.pitch};
+            }
+            if (fitting != scale || here || in_place) renderer = std::make_unique<Renderer>(scale = fitting, target);
+            in_place = here;
+        }
         corner = {(surface.w - renderer->width()) / 2, (surface.h - renderer->height()) / 2};
 
         int width_in_points = 0;
@@ -244,8 +264,13 @@ struct Window::State : Lifetime {
         if (std::exchange(Application::redraw_wanted_, false)) renderer->invalidate();
         const std::vector<Rect> damage = renderer->render(Stage::root());
         if (std::exchange(exposed, false)) {
-            SDL_FillRect(surface, nullptr, 0);
-            copy({0, 0, 1.0 * renderer->width(), 1.0 * renderer->height()}, *surface);
+            if (in_place) {
+                // The picture is where the renderer drew it: only what lies around it is blackened.
+                fillAround(*surface);
+            } else {
+                SDL_FillRect(surface, nullptr, 0);
+                copy({0, 0, 1.0 * renderer->width(), 1.0 * renderer->height()}, *surface);
+            }
             const SDL_Rect whole{0, 0, surface->w, surface->h};
             framebuffer->show({&whole, 1});
             return 1;
@@ -253,13 +278,28 @@ struct Window::State : Lifetime {
         if (damage.empty()) return 0;
         std::vector<SDL_Rect> rects;
         rects.reserve(damage.size());
-        for (const Rect& rect : damage) rects.push_back(copy(rect, *surface));
+        for (const Rect& rect : damage) rects.push_back(in_place ? onWindow(rect) : copy(rect, *surface));
         framebuffer->show(rects);
         return static_cast<int>(rects.size());
     }
 
+    /// Where a rectangle of the picture is in the window.
+    SDL_Rect onWindow(const Rect& rect) const {
+        return {toInt(rect.x) + corner.x, toInt(rect.y) + corner.y, toInt(rect.w), toInt(rect.h)};
+    }
+
+    void fillAround(SDL_Surface& surface) const {
+        const int right = corner.x + renderer->width();
+        const int bottom = corner.y + renderer->height();
+        const std::array<SDL_Rect, 4> around{{{0, 0, surface.w, corner.y},
+                                              {0, bottom, surface.w, surface.h - bottom},
+                                              {0, corner.y, corner.x, renderer->height()},
+                                              {right, corner.y, surface.w - right, renderer->height()}}};
+        SDL_FillRects(&surface, around.data(), static_cast<int>(around.size()), 0);
+    }
+
     SDL_Rect copy(const Rect& from, const SDL_Surface& surface) const {
-        const SDL_Rect to{toInt(from.x) + corner.x, toInt(from.y) + corner.y, toInt(from.w), toInt(from.h)};
+        const SDL_Rect to = onWindow(from);
         const std::uint32_t* source = &renderer->pixels()[toInt(from.y * renderer->width() + from.x)];
         char* target =
             static_cast<char*>(surface.pixels) + toInt(to.y * surface.pitch + to.x * surface.format->BytesPerPixel);
@@ -288,6 +328,9 @@ struct Window::State : Lifetime {
         std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                std::chrono::duration<double, std::milli>(Loop::now()));
     std::unique_ptr<Renderer> renderer;
+    /// Whether the renderer keeps its picture in the framebuffer's surface, and which of the surfaces made that was.
+    bool in_place = false;
+    std::uint64_t surface_made = 0;
     double scale = 0;
     SDL_Point corner{};
     Matrix stage_to_window;
@@ -326,6 +369,8 @@ Window::~Window() {
     Loop::setWaker({});
     Application::has_window_ = false;
     Stage::setSeen(true);
+    // It may keep its picture in the framebuffer's memory.
+    state_->renderer.reset();
     state_->framebuffer.reset();
     SDL_DestroyWindow(state_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
