@@ -713,6 +713,20 @@ TEST(Renderer, ALargeRasterPaintedInBandsOnSeveralThreadsMatchesOnePaintedWhole)
     EXPECT_TRUE(nearlyEqual(*banded, whole));
 }
 
+TEST(Renderer, ALargePictureStartsOnAHugePageAndCountsTheWholePagesItTakes) {
+    constexpr std::size_t HUGE_PAGE = 2 * 1024 * 1024;
+    // The window's picture and one just over a huge page; one smaller than a huge page takes what its pixels do.
+    const std::tuple<int, int, std::size_t> cases[] = {{720, 1280, 2 * HUGE_PAGE}, {725, 725, 2 * HUGE_PAGE}};
+    for (const auto& [width, height, taken] : cases) {
+        const Canvas canvas(width, height);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(canvas.pixels().data()) % HUGE_PAGE, 0U) << width;
+        EXPECT_EQ(canvas.memoryBytes(), taken) << width;
+        EXPECT_TRUE(std::ranges::all_of(canvas.pixels(), [](std::uint32_t pixel) { return pixel == 0; })) << width;
+    }
+    const Canvas small(300, 300);
+    EXPECT_EQ(small.memoryBytes(), 300U * 300 * 4);
+}
+
 TEST(Renderer, AFilteredArtInBandsIsRasterisedOnceAndMatchesThePlainOneFiltered) {
     const SceneItem art = largeArt();
     const auto counting = std::make_shared<CountingDrawing>(art.matrix.apply(art.drawing->bounds()));

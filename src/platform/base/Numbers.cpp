@@ -20,6 +20,9 @@ std::string write(double value, std::chars_format format, int precision) {
 }  // namespace
 
 int toInt(double value) {
+    // Most values are small; `fmod` of them, which gives them back, is dear at every pixel's place.
+    constexpr double SMALL = 2147483648.0;
+    if (value > -SMALL && value < SMALL) return static_cast<std::int32_t>(value);
     if (!std::isfinite(value)) return 0;
     return static_cast<std::int32_t>(static_cast<std::int64_t>(std::fmod(value, 4294967296.0)));
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -201,15 +202,41 @@ struct Mapping {
 
 const cairo_user_data_key_t MAPPING_KEY{};
 
+/// The size of a huge page, where the system gives them to memory that asks.
+constexpr std::size_t HUGE_PAGE_BYTES = 2 * 1024 * 1024;
+
+/// Maps that many bytes, or nothing. Of a picture as large as a huge page or larger, the mapping starts on one and
+/// asks for them: a picture's rows each fall on another small page, so that a rectangle drawn or read across its
+/// rows after the program slept, as the window's picture is in every frame, takes a miss of the address cache at
+/// each row.
+Mapping mapPixels(std::size_t bytes) {
+    if (bytes < HUGE_PAGE_BYTES) {
+        void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return {address == MAP_FAILED ? nullptr : address, bytes};
+    }
+    const std::size_t whole = (bytes + HUGE_PAGE_BYTES - 1) / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
+    void* mapped = mmap(nullptr, whole + HUGE_PAGE_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return {nullptr, 0};
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + HUGE_PAGE_BYTES - 1) / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
+    if (aligned > start) munmap(mapped, aligned - start);
+    if (const std::uintptr_t after = start + whole + HUGE_PAGE_BYTES - (aligned + whole); after > 0) {
+        munmap(reinterpret_cast<void*>(aligned + whole), after);
+    }
+    void* address = reinterpret_cast<void*>(aligned);
+    madvise(address, whole, MADV_HUGEPAGE);
+    return {address, whole};
+}
+
 cairo_surface_t* newSurface(int width, int height) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
     const std::size_t bytes = stride > 0 && height > 0 ? static_cast<std::size_t>(stride) * height : 0;
     if (bytes < OWN_MAPPING_BYTES) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (address == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    const auto [address, mapped_bytes] = mapPixels(bytes);
+    if (address == nullptr) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(address),
                                                                    CAIRO_FORMAT_ARGB32, width, height, stride);
-    auto mapping = std::make_unique<Mapping>(Mapping{address, bytes});
+    auto mapping = std::make_unique<Mapping>(Mapping{address, mapped_bytes});
     const auto unmap = [](void* data) {
         const std::unique_ptr<Mapping> owned(static_cast<Mapping*>(data));
         munmap(owned->address, owned->bytes);
@@ -220,7 +247,7 @@ cairo_surface_t* newSurface(int width, int height) {
         return surface;
     }
     cairo_surface_destroy(surface);
-    munmap(address, bytes);
+    munmap(address, mapped_bytes);
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 }
 
@@ -370,6 +397,11 @@ void Canvas::filter(const ColorMatrix& matrix) const {
         pixel = result;
     }
     cairo_surface_mark_dirty(surface);
+}
+
+std::size_t Canvas::memoryBytes() const {
+    const auto* mapping = static_cast<const Mapping*>(cairo_surface_get_user_data(surface, &MAPPING_KEY));
+    return mapping != nullptr ? mapping->bytes : pixels().size_bytes();
 }
 
 std::span<std::uint32_t> Canvas::pixels() const {

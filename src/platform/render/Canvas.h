@@ -55,6 +55,8 @@ struct Canvas {
 
     void filter(const ColorMatrix& matrix) const;
     std::span<std::uint32_t> pixels() const;
+    /// The memory that its pixels take, with what their mapping rounds them up to.
+    std::size_t memoryBytes() const;
 
     int width;
     int height;

@@ -19,7 +19,7 @@ std::uint64_t keyOf(const SceneItem& item, const Matrix& m) {
 
 std::size_t bytesOf(const Raster& raster) {
     constexpr std::size_t BOOKKEEPING = 2048;
-    return raster.canvas->pixels().size_bytes() + BOOKKEEPING;
+    return raster.canvas->memoryBytes() + BOOKKEEPING;
 }
 
 /// Whole pixels inside the exact bounds that are all opaque. From the whole, each side that meets a pixel that is not

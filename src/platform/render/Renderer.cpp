@@ -258,6 +258,7 @@ struct Renderer::State {
                 Shown now = plan(item, same ? &before : nullptr);
                 const bool looks_alike = now.looksLike(before);
                 before = std::move(now);
+                areas[i] = before.area;
                 if (!looks_alike) {
                     changes.push_back({before.area, i, i});
                     changes.push_back({was, i, i});
@@ -273,7 +274,7 @@ struct Renderer::State {
     bool hiddenInPlace(const Change& change) {
         for (std::size_t above = shown.size(); above-- > change.now + 1;) {
             const bool changed = std::ranges::any_of(changes, [above](const Change& one) { return one.now == above; });
-            if (!changed && hides(shown[above], change.area, true)) return true;
+            if (!changed && hidesAt(above, change.area, true)) return true;
         }
         return false;
     }
@@ -314,8 +315,10 @@ struct Renderer::State {
         std::swap(shown, next);
         next.clear();
         unsettled.clear();
+        areas.clear();
         for (std::size_t i = 0; i < shown.size(); ++i) {
             if (!shown[i].at_rest) unsettled.push_back(i);
+            areas.push_back(shown[i].area);
         }
     }
 
@@ -328,7 +331,7 @@ struct Renderer::State {
             const bool above = (change.now == NO_MATCH || one->now > change.now) &&
                                (change.before == NO_MATCH || one->before > change.before);
             if (!above) return false;
-            if (hides(shown[one->now], change.area, true)) return true;
+            if (hidesAt(one->now, change.area, true)) return true;
         }
         return false;
     }
@@ -368,6 +371,11 @@ struct Renderer::State {
                 break;
             }
         }
+    }
+
+    /// Whether the item shown at that index hides the whole rectangle, looked at only where its area does.
+    bool hidesAt(std::size_t index, const Rect& rect, bool known_only = false) {
+        return areas[index].contains(rect) && hides(shown[index], rect, known_only);
     }
 
     /// Whether it hides the whole rectangle; with `known_only`, judged without rasterising it.
@@ -414,8 +422,11 @@ struct Renderer::State {
         Shown placed{item};
         placeAtRest(placed, frame);
         const Rect area = placed.area.united(item.matrix.apply(item.drawing->bounds()).grown(1).roundedOut());
-        const auto hides_it = [&](const Shown& one) { return hides(one, area, true); };
-        return {item, std::any_of(std::next(own), shown.end(), hides_it), area};
+        bool hidden = false;
+        for (auto above = static_cast<std::size_t>(own - shown.begin()) + 1; above < shown.size() && !hidden; ++above) {
+            hidden = hidesAt(above, area, true);
+        }
+        return {item, hidden, area};
     }
 
     /// The item shown under that key, looked for first where it was found last, as a clip asks of the same in every
@@ -450,25 +461,31 @@ struct Renderer::State {
     void prepare(const std::vector<Rect>& damage) {
         std::vector<RasterCache::Wanted> wanted;
         for (const Rect& rect : damage) {
-            for (auto one = shown.rbegin(); one != shown.rend(); ++one) {
-                if (one->area.empty() || !one->area.touches(rect)) continue;
+            for (std::size_t i = shown.size(); i-- > 0;) {
+                if (areas[i].empty() || !areas[i].touches(rect)) continue;
+                const Shown* one = &shown[i];
                 const bool stretched = one->method == Method::stretch;
                 const Matrix linear =
                     stretched ? Matrix::scaling(stretchedScale(one->item)) : one->item.matrix.withoutTranslation();
                 const bool rastered = stretched || one->method == Method::copy;
                 const Raster* known = stretched ? cache.find(one->item, linear) : knownRaster(*one);
                 if (rastered && known == nullptr) wanted.push_back({&one->item, linear});
-                if (hides(*one, rect, true)) break;
+                if (hidesAt(i, rect, true)) break;
             }
         }
         if (!wanted.empty()) cache.prepare(wanted);
     }
 
     void redraw(const Rect& rect) {
-        const auto top = std::find_if(shown.rbegin(), shown.rend(), [&](const Shown& one) { return hides(one, rect); });
-        if (top == shown.rend()) fill(rect, Color{}, 1);
-        for (auto one = top == shown.rend() ? shown.begin() : std::prev(top.base()); one != shown.end(); ++one) {
-            if (one->area.touches(rect) && !one->area.empty()) draw(*one, one->area.intersected(rect));
+        std::size_t bottom = shown.size();
+        while (bottom > 0 && !hidesAt(bottom - 1, rect)) --bottom;
+        if (bottom == 0) {
+            fill(rect, Color{}, 1);
+        } else {
+            --bottom;
+        }
+        for (std::size_t i = bottom; i < shown.size(); ++i) {
+            if (areas[i].touches(rect) && !areas[i].empty()) draw(shown[i], areas[i].intersected(rect));
         }
     }
 
@@ -596,6 +613,9 @@ struct Renderer::State {
     /// Changes at each picture and once the cache is trimmed: the rasters found in one era may be gone in the next.
     std::uint64_t cache_era = 1;
     std::vector<Shown> shown;
+    /// The area of each item shown, in the same order: the scans for what a change touches and what hides it read
+    /// these few lines of memory rather than every item.
+    std::vector<Rect> areas;
     bool blank = true;
     /// What was drawn last: the root, and how many changes to looks there had been by then.
     std::uint64_t drawn_root = 0;

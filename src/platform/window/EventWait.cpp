@@ -119,11 +119,13 @@ public:
         if (XEventsQueued(display_, QueuedAlready) == 0) {
             std::array<pollfd, 2> watched{{{ConnectionNumber(display_), POLLIN, 0}, {woken_.fd, POLLIN, 0}}};
             const int ready = poll(watched.data(), watched.size(), ms);
+            // The time is up and nobody woke it: no event came, as whoever pushes one, or asks for the end, wakes it.
+            if (ready == 0) return false;
             if ((watched[1].revents & POLLIN) != 0) {
                 std::uint64_t count = 0;
                 [[maybe_unused]] const auto read_back = read(woken_.fd, &count, sizeof count);
             }
-            // Only what the X server sent is for SDL to read: a timer or another thread's wake leaves it nothing.
+            // Only what the X server sent is for SDL to read: another thread's wake leaves it nothing.
             for_sdl = ready < 0 || watched[0].revents != 0;
         }
         if (for_sdl) {
