@@ -559,8 +559,9 @@ TEST(Renderer, AContainerThatStoodStillIsNotWalkedAgainUntilSomethingInItChanges
         moving.x = frame;
         renderer.render(Stage::root());
     }
-    // The second picture found nothing changed in it since the first, and kept what it found.
-    EXPECT_EQ(square.walks, 2);
+    // The pictures after the first found nothing changed in it, and took what it showed from the one before, without
+    // walking it again.
+    EXPECT_EQ(square.walks, 1);
     EXPECT_EQ(moving.walks, 5);
     const auto drawnAsAfresh = [&] {
         Renderer fresh(1);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
@@ -77,19 +78,22 @@ Placement DisplayObject::place(const Placement& parent) const {
 void lookChanged(const DisplayObject& object) {
     LookChanges::changed();
     object.changed_ = true;
-    if (const Container* container = object.asContainer()) container->forget();
-    // Its parents up to the first that changed since it was walked, whose own parents were marked then.
-    for (const Container* parent = object.parent_; parent != nullptr && !parent->changed_; parent = parent->parent_) {
-        parent->changed_ = true;
-        parent->forget();
+    if (const Container* container = object.asContainer()) container->forget(true);
+    // Its parents up to the first that changed since it was walked, whose own parents were marked then, each told
+    // which of its children the change is in.
+    const DisplayObject* child = &object;
+    for (const Container* parent = object.parent_; parent != nullptr; child = parent, parent = parent->parent_) {
+        parent->noteChanged(*child);
+        if (std::exchange(parent->changed_, true)) break;
+        parent->forget(false);
     }
 }
 
-void DisplayObject::collect(Scene& scene, const Placement& parent) const {
+void DisplayObject::collect(Scene& scene, const Placement& parent, std::uint64_t in_place_since) const {
     if (!present() || !(alpha > 0)) return;
     const Placement own = place(parent);
     if (own.clip.empty()) return;
-    if (const Container* container = asContainer()) return container->collectKept(scene, own);
+    if (const Container* container = asContainer()) return container->collectKept(scene, own, in_place_since);
     collectContent(scene, own);
     if (!Container::walkingAfresh()) changed_ = false;
 }

@@ -94,7 +94,7 @@ public:
     bool shown() const;
 
     /// Appends what it looks like to the scene.
-    void collect(Scene& scene, const Placement& parent) const;
+    void collect(Scene& scene, const Placement& parent) const { collect(scene, parent, 0); }
     /// The same without its own position, scale, alpha and visibility.
     virtual void collectContent(Scene& scene, const Placement& placement) const = 0;
     /// Where it stands and what its masks leave of it.
@@ -123,6 +123,10 @@ private:
     friend class Container;
     friend class Clip;
     friend void lookChanged(const DisplayObject& object);
+
+    /// The same, from a parent that tells since which collection of the scene it has left in place, where they went,
+    /// the items of its last walk.
+    void collect(Scene& scene, const Placement& parent, std::uint64_t in_place_since) const;
 
     std::uint64_t serial_;
     Container* parent_ = nullptr;

@@ -20,6 +20,8 @@ void Box::resize(double width, double height) {
     if (area == area_) return;
     area_ = area;
     redraw();
+    // Without a fill or a stroke no drawing changed, but its bounds did, which a mask cuts by.
+    if (!drawing) lookChanged(*this);
 }
 
 void Box::redraw() {

@@ -9,6 +9,7 @@ namespace {
 
 /// Kept lists are made on the threads that collect, as pictures are drawn into on others.
 std::atomic<std::uint64_t> next_kept_id = 1;
+std::atomic<std::uint64_t> next_collection = 1;
 
 }  // namespace
 
@@ -44,6 +45,17 @@ void Scene::append(const Kept& kept) {
     for (const SceneItem& item : kept.items) push_back(item);
 }
 
+bool Scene::keep(std::size_t to) {
+    if (!recollected_ || to < size_ || to > items_.size()) return false;
+    // The runs that containers kept within, which stay where they came.
+    while (next_before_ < runs_before_.size() && runs_before_[next_before_].at < size_) ++next_before_;
+    for (; next_before_ < runs_before_.size() && runs_before_[next_before_].at < to; ++next_before_) {
+        runs_.push_back(runs_before_[next_before_]);
+    }
+    size_ = to;
+    return true;
+}
+
 const SceneItem& Scene::at(std::size_t index) const {
     if (index >= size_) throw std::out_of_range("No such item in the scene");
     return items_[index];
@@ -61,6 +73,8 @@ void Scene::clear() {
     runs_.clear();
     runs_before_.clear();
     next_before_ = 0;
+    collection_ = 0;
+    last_collection_ = 0;
 }
 
 void Scene::recollect() {
@@ -70,6 +84,8 @@ void Scene::recollect() {
     written_.clear();
     size_ = 0;
     recollected_ = true;
+    last_collection_ = collection_;
+    collection_ = next_collection++;
 }
 
 void Scene::finish() {

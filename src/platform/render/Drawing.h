@@ -56,7 +56,8 @@ struct SceneItem : Placement {
 
 /// A display tree flattened into drawings in their places, bottom to top. Collected anew over what it held
 /// (`recollect`), it leaves in place each run of items that a container kept from its last walk and that comes where
-/// it came in the last collection: those are neither copied again nor, by whoever compares the two, compared again.
+/// it came in the last collection, and those that a container takes over from the last collection for children that
+/// did not change: those are neither copied again nor, by whoever compares the two, compared again.
 class Scene {
 public:
     /// What a container kept from its last walk, under a number that no other list of items shares.
@@ -88,6 +89,9 @@ public:
     void push_back(SceneItem item);
     /// Appends what a container kept, left in place where the last collection had the same run at the same place.
     void append(const Kept& kept);
+    /// Leaves in place the items of the last collection from where this one has come to up to `to`, as they are what
+    /// it would collect there; false, leaving it as it was, where it holds no such items.
+    bool keep(std::size_t to);
     /// A copy of the items from that one on.
     std::vector<SceneItem> itemsFrom(std::size_t first) const;
 
@@ -101,6 +105,10 @@ public:
 
     /// Whether the items that this collection did not write are those of the last collection, in their places.
     bool recollected() const { return recollected_; }
+    /// A number for this collection that no other scene's shares, and that of the last one, whose items it holds past
+    /// those collected so far; none (0) for what is not collected over the last.
+    std::uint64_t collection() const { return collection_; }
+    std::uint64_t lastCollection() const { return last_collection_; }
     /// In order, where this collection wrote items.
     const std::vector<Written>& written() const { return written_; }
 
@@ -118,6 +126,8 @@ private:
     std::vector<Run> runs_;
     std::vector<Run> runs_before_;
     std::size_t next_before_ = 0;
+    std::uint64_t collection_ = 0;
+    std::uint64_t last_collection_ = 0;
 };
 
 /// Adds the drawing unless its placement hides it.
