@@ -217,13 +217,13 @@ Mapping mapPixels(std::size_t bytes) {
     const std::size_t whole = (bytes + HUGE_PAGE_BYTES - 1) / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
     void* mapped = mmap(nullptr, whole + HUGE_PAGE_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) return {nullptr, 0};
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + HUGE_PAGE_BYTES - 1) / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
-    if (aligned > start) munmap(mapped, aligned - start);
-    if (const std::uintptr_t after = start + whole + HUGE_PAGE_BYTES - (aligned + whole); after > 0) {
-        munmap(reinterpret_cast<void*>(aligned + whole), after);
-    }
-    void* address = reinterpret_cast<void*>(aligned);
+    // Of the huge page more than it needs, what comes before the first whole one and after the last goes back.
+    auto* const start = static_cast<char*>(mapped);
+    const std::size_t past = reinterpret_cast<std::uintptr_t>(start) % HUGE_PAGE_BYTES;
+    char* const address = past == 0 ? start : start + (HUGE_PAGE_BYTES - past);
+    char* const end = start + whole + HUGE_PAGE_BYTES;
+    if (address > start) munmap(start, static_cast<std::size_t>(address - start));
+    if (end > address + whole) munmap(address + whole, static_cast<std::size_t>(end - (address + whole)));
     madvise(address, whole, MADV_HUGEPAGE);
     return {address, whole};
 }
