@@ -167,7 +167,7 @@ bool Clip::advance(long frames) {
     return true;
 }
 
-std::optional<long> Clip::framesToChange(MovesUnseen unseen, bool* whole_loop) const {
+std::optional<long> Clip::framesToChange(const MovesUnseen& unseen, bool* whole_loop) const {
     if (whole_loop != nullptr) *whole_loop = false;
     if (!playing_) return std::nullopt;
     if (frame_entered.hasCallbacks()) return 1;
@@ -179,7 +179,7 @@ std::optional<long> Clip::framesToChange(MovesUnseen unseen, bool* whole_loop) c
         if (!next) return std::nullopt;
         frame = *next;
         if (!differ(blueprint_, frame_, frame)) continue;
-        if (unseen == nullptr || !onlyMoves(frame, moves) || !unseen(*this, moves)) return frames;
+        if (!unseen || !onlyMoves(frame, moves) || !unseen(moves)) return frames;
     }
     if (whole_loop != nullptr) *whole_loop = true;
     return std::nullopt;
@@ -232,7 +232,7 @@ void Clip::showFrame(int frame) {
         for (const Blueprint::Track& track : plan.tracks) object.*track.property = track.valueAt(frame_);
         if (plan.follows_parent) {
             static_cast<Clip&>(object).showFrame(frame_);
-        } else if (auto* clip = entered ? dynamic_cast<Clip*>(&object) : nullptr; clip && clip->blueprint_.autoplay) {
+        } else if (auto* clip = entered ? object.asClip() : nullptr; clip && clip->blueprint_.autoplay) {
             clip->gotoAndPlay(1);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,12 +101,12 @@ public:
         double y;
     };
     /// Whether moving those parts of the clip would leave the picture as it is.
-    using MovesUnseen = bool (*)(const Clip& clip, std::span<const Move> moves);
+    using MovesUnseen = std::function<bool(std::span<const Move> moves)>;
     /// In how many frames playing will change what it shows, or fire `frame_entered`; nothing if never. A frame that
     /// only moves parts, in a way that `unseen` finds leaves the picture as it is, counts as no change. `whole_loop`,
     /// when given, tells whether that nothing came from going round the whole loop, which then holds from any of its
     /// frames for as long as `unseen` answers as it did.
-    std::optional<long> framesToChange(MovesUnseen unseen = nullptr, bool* whole_loop = nullptr) const;
+    std::optional<long> framesToChange(const MovesUnseen& unseen = {}, bool* whole_loop = nullptr) const;
 
     /// The box that its file declares, or else the bounds of its children.
     Rect bounds() const override;

@@ -87,15 +87,45 @@ Placement childrenOnDevice(const DisplayObject& object, double scale) {
         object.place(parent != nullptr ? childrenOnDevice(*parent, scale) : Renderer::onDevice(scale)));
 }
 
+/// Where a clip's parts are drawn on each picture that is kept, found when first asked for: the same for each of the
+/// frames that the clip is asked about at once.
+class OnDevice {
+public:
+    struct Picture {
+        double scale;
+        Placement placement;
+    };
+
+    explicit OnDevice(const Clip& clip) : clip_(clip) {}
+
+    const std::vector<Picture>& pictures() {
+        if (found_) return pictures_;
+        found_ = true;
+        for (const double scale : Renderer::scalesInUse()) pictures_.push_back({scale, childrenOnDevice(clip_, scale)});
+        return pictures_;
+    }
+
+    std::uint64_t hash() {
+        Hash placement;
+        for (const Picture& picture : pictures()) {
+            placement.add(picture.scale, picture.placement.matrix, picture.placement.clip, picture.placement.alpha);
+        }
+        return placement.value();
+    }
+
+private:
+    const Clip& clip_;
+    bool found_ = false;
+    std::vector<Picture> pictures_;
+};
+
 /// Whether moving those parts of a clip leaves every picture that is kept as it is, as it does while a part moves by
 /// less than a pixel, or beneath something opaque.
-bool movesUnseen(const Clip& clip, std::span<const Clip::Move> moves) {
+bool movesUnseen(OnDevice& on_device, std::span<const Clip::Move> moves) {
     // Kept from call to call: this is asked whenever a clip's next frame only moves a part.
     static Scene before;
     static Scene after;
-    const std::vector<double> scales = Renderer::scalesInUse();
-    for (const double scale : scales) {
-        const Placement placement = childrenOnDevice(clip, scale);
+    for (const auto& [scale, placement] : on_device.pictures()) {
         before.clear();
         after.clear();
         for (const Clip::Move& move : moves) move.part->collect(before, placement);
@@ -112,17 +142,7 @@ bool movesUnseen(const Clip& clip, std::span<const Clip::Move> moves) {
         // What stands beneath something opaque in both places shows nothing of its move either.
         if (!Renderer::hiddenBeneath(scale, before) || !Renderer::hiddenBeneath(scale, after)) return false;
     }
-    return !scales.empty();
-}
-
-/// Where a clip's parts are drawn on every picture that is kept.
-std::uint64_t placementOf(const Clip& clip) {
-    Hash placement;
-    for (const double scale : Renderer::scalesInUse()) {
-        const Placement on_device = childrenOnDevice(clip, scale);
-        placement.add(scale, on_device.matrix, on_device.clip, on_device.alpha);
-    }
-    return placement.value();
+    return !on_device.pictures().empty();
 }
 
 /// In how many frames the clip will change what can be seen. A clip that goes round its whole loop beneath something
@@ -140,16 +160,18 @@ std::optional<long> framesToChange(const Clip& clip) {
     };
     static Hidden hidden;
     if (const std::uint64_t pictures = Renderer::pictures(); pictures != hidden.pictures) hidden = {pictures, {}};
+    OnDevice on_device(clip);
     // Where the clip is drawn is only asked of a clip found hidden: most clips that play are seen.
     const auto found = hidden.clips.find(&clip);
     if (found != hidden.clips.end() && found->second.clip.lock().get() == &clip &&
-        found->second.placement == placementOf(clip) && !clip.frame_entered.hasCallbacks()) {
+        found->second.placement == on_device.hash() && !clip.frame_entered.hasCallbacks()) {
         return std::nullopt;
     }
     bool whole_loop = false;
-    const std::optional<long> in = clip.framesToChange(&movesUnseen, &whole_loop);
+    const auto unseen = [&on_device](std::span<const Clip::Move> moves) { return movesUnseen(on_device, moves); };
+    const std::optional<long> in = clip.framesToChange(unseen, &whole_loop);
     if (whole_loop) {
-        hidden.clips.insert_or_assign(&clip, Found{clip.shared_from_this(), placementOf(clip)});
+        hidden.clips.insert_or_assign(&clip, Found{clip.shared_from_this(), on_device.hash()});
     } else if (found != hidden.clips.end()) {
         hidden.clips.erase(found);
     }
