@@ -132,7 +132,8 @@ struct SolidColor {
 private:
     /// Within 0 and 1; what is not a number counts as nothing.
     static double unit(double value) { return value > 0 ? std::min(value, 1.0) : 0; }
-    static std::uint16_t sixteen(double value) { return static_cast<std::uint16_t>(value * 65535 + 0.5); }
+    /// Of a value within 0 and 1, its nearest step, with halves rounded up as cairo does.
+    static std::uint16_t sixteen(double value) { return static_cast<std::uint16_t>(std::floor(value * 65535 + 0.5)); }
 };
 
 /// A drawing that is nothing but a plain rectangle where it stands.
