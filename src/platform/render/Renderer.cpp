@@ -109,6 +109,33 @@ Rect frameAt(double scale) {
     return {0, 0, std::max(1.0, std::floor(Stage::WIDTH * scale)), std::max(1.0, std::floor(Stage::HEIGHT * scale))};
 }
 
+/// A colour for pixman as cairo makes it of a colour and an alpha: each channel clamped, premultiplied and rounded to
+/// sixteen bits.
+struct SolidColor {
+    SolidColor(const Color& of, double alpha) {
+        const double a = unit(of.a * alpha);
+        color = {sixteen(unit(of.r) * a), sixteen(unit(of.g) * a), sixteen(unit(of.b) * a), sixteen(a)};
+    }
+
+    /// What cairo leaves undrawn when it is drawn over something.
+    bool clear() const { return color.alpha <= 0x00ff; }
+    /// What cairo writes in place of what it is drawn over.
+    bool opaque() const { return color.alpha >= 0xff00; }
+    /// The pixel in which cairo writes it.
+    std::uint32_t pixel() const {
+        return static_cast<std::uint32_t>(color.alpha >> 8 << 24 | color.red >> 8 << 16 | (color.green & 0xff00) |
+                                          color.blue >> 8);
+    }
+
+    pixman_color_t color{};
+
+private:
+    /// Within 0 and 1; what is not a number counts as nothing.
+    static double unit(double value) { return value > 0 ? std::min(value, 1.0) : 0; }
+    /// Of a value within 0 and 1, its nearest step, with halves rounded up as cairo does.
+    static std::uint16_t sixteen(double value) { return static_cast<std::uint16_t>(std::floor(value * 65535 + 0.5)); }
+};
+
 /// A drawing that is nothing but a plain rectangle where it stands.
 bool isFill(const SceneItem& item) {
     return item.drawing->solidColor() != nullptr && item.matrix.b == 0 && item.matrix.c == 0 && item.tone == nullptr;
@@ -500,10 +527,35 @@ struct Renderer::State {
         canvas.paint(unclipped);
     }
 
-    void fill(const Rect& rect, const Color& color, double alpha) const {
-        cairo_set_source_rgba(canvas.cr, color.r, color.g, color.b, color.a * alpha);
-        cairo_rectangle(canvas.cr, rect.x, rect.y, rect.w, rect.h);
-        cairo_fill(canvas.cr);
+    /// Fills a rectangle with a colour straight through pixman, with cairo's pixels: what cairo walks on its way there
+    /// (its state, the path, the clip, the compositor) is most of the cost of a small rectangle.
+    void fill(const Rect& rect, const Color& color, double alpha) {
+        if (rect != rounded(rect)) {
+            // Its edges cover parts of pixels, which only cairo's rasteriser knows how to blend.
+            cairo_set_source_rgba(canvas.cr, color.r, color.g, color.b, color.a * alpha);
+            cairo_rectangle(canvas.cr, rect.x, rect.y, rect.w, rect.h);
+            cairo_fill(canvas.cr);
+            return;
+        }
+        const Rect part =
+            rect.intersected({0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)});
+        const SolidColor solid(color, alpha);
+        if (part.empty() || solid.clear()) return;
+        const int x = toInt(part.x);
+        const int y = toInt(part.y);
+        const int w = toInt(part.w);
+        const int h = toInt(part.h);
+        cairo_surface_flush(canvas.surface);
+        pixman_image_t* into = target();
+        if (solid.opaque()) {
+            // Over or in place of what is there, an opaque colour gives the same pixels: cairo then writes them.
+            pixman_fill(pixman_image_get_data(into), pixman_image_get_stride(into) / 4, 32, x, y, w, h, solid.pixel());
+        } else {
+            pixman_image_t* source = pixman_image_create_solid_fill(&solid.color);
+            pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, into, 0, 0, 0, 0, x, y, w, h);
+            pixman_image_unref(source);
+        }
+        cairo_surface_mark_dirty_rectangle(canvas.surface, x, y, w, h);
     }
 
     void copy(const Shown& one, const Rect& rect) {
