@@ -243,9 +243,10 @@ struct Renderer::State {
             findMatches();
             adoptAnew();
         }
+        if (in_place) findHiddenInPlace();
         std::vector<Rect> damage;
-        for (const Change& change : changes) {
-            if (!(in_place ? hiddenInPlace(change) : hiddenInBoth(change))) addDamage(damage, change.area);
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            if (!(in_place ? hidden_in_place[i] : hiddenInBoth(changes[i]))) addDamage(damage, changes[i].area);
         }
         return std::exchange(blank, false) ? std::vector{frame} : damage;
     }
@@ -296,14 +297,26 @@ struct Renderer::State {
         unsettled.resize(still_unsettled);
     }
 
-    /// Whether something that stands as it stood hides the change, above it where nothing moved: what changes
-    /// above it brings its own damage.
-    bool hiddenInPlace(const Change& change) {
-        for (std::size_t above = shown.size(); above-- > change.now + 1;) {
-            const bool changed = std::ranges::any_of(changes, [above](const Change& one) { return one.now == above; });
-            if (!changed && hidesAt(above, change.area, true)) return true;
+    /// Which changes something that stands as it stood hides, above them where nothing moved: what changes above one
+    /// brings its own damage. One walk down from the top asks it of all of them, as what is shown above a clip that
+    /// moves is walked for each of its changes otherwise.
+    void findHiddenInPlace() {
+        hidden_in_place.assign(changes.size(), false);
+        if (changes.empty()) return;
+        changed_at.clear();
+        for (const Change& change : changes) changed_at.push_back(change.now);
+        std::ranges::sort(changed_at, std::greater<>());
+        std::size_t left = changes.size();
+        auto next_changed = changed_at.begin();
+        for (std::size_t above = shown.size(); above-- > changed_at.back() + 1 && left > 0;) {
+            while (next_changed != changed_at.end() && *next_changed > above) ++next_changed;
+            if ((next_changed != changed_at.end() && *next_changed == above) || areas[above].empty()) continue;
+            for (std::size_t i = 0; i < changes.size(); ++i) {
+                if (hidden_in_place[i] || changes[i].now >= above || !hidesAt(above, changes[i].area, true)) continue;
+                hidden_in_place[i] = true;
+                --left;
+            }
         }
-        return false;
     }
 
     /// Builds the list of what is shown anew from the scene, each item planned against the one it was, if any.
@@ -683,6 +696,9 @@ struct Renderer::State {
     std::vector<bool> taken;
     std::vector<Shelved> shelved;
     std::vector<Change> changes;
+    /// Of each change, whether what stands above it hides it; and where the changes are, from the top down.
+    std::vector<bool> hidden_in_place;
+    std::vector<std::size_t> changed_at;
     std::vector<Steady> steady;
     /// In order, the items shown that have not come to rest, which the next frame plans again though they stand as
     /// they stood.
