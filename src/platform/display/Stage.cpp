@@ -125,14 +125,15 @@ bool movesUnseen(OnDevice& on_device, std::span<const Clip::Move> moves) {
     // Kept from call to call: this is asked whenever a clip's next frame only moves a part.
     static Scene before;
     static Scene after;
-    for (const auto& [scale, placement] : on_device.pictures()) {
+    for (const OnDevice::Picture& picture : on_device.pictures()) {
+        const double scale = picture.scale;
         before.clear();
         after.clear();
-        for (const Clip::Move& move : moves) move.part->collect(before, placement);
+        for (const Clip::Move& move : moves) move.part->collect(before, picture.placement);
         for (const Clip::Move& move : moves) {
             const Point at{move.part->x, move.part->y};
             move.part->moveTo(move.x, move.y);
-            move.part->collect(after, placement);
+            move.part->collect(after, picture.placement);
             move.part->moveTo(at.x, at.y);
         }
         const auto same = [scale](const SceneItem& one, const SceneItem& other) {
