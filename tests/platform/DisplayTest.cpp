@@ -252,6 +252,27 @@ long playingBelow(const Container& container) {
     return count;
 }
 
+/// The frame in which the loop last walked the stage for clips that play.
+long walked_in = 0;
+void noteWalk() {
+    walked_in = Loop::frameNumber();
+}
+
+/// Checks, below the container, that each container's marks of the children that hold a clip that plays agree with
+/// what those children hold, and that each clip that plays and is shown advanced in the loop's last walk, or began
+/// to play since.
+void expectMarksAndAdvances(const Container& container, int step) {
+    ASSERT_EQ(container.childrenPlaying().size(), container.children().size()) << "after step " << step;
+    for (std::size_t i = 0; i < container.children().size(); ++i) {
+        DisplayObject& child = *container.children()[i];
+        ASSERT_EQ(container.childrenPlaying()[i], child.playingWithin() > 0) << "child " << i << " after step " << step;
+        if (const Clip* clip = child.asClip(); clip != nullptr && clip->playing() && clip->shown()) {
+            ASSERT_GE(clip->advancedIn(), walked_in) << "child " << i << " after step " << step;
+        }
+        if (const Container* inner = child.asContainer()) expectMarksAndAdvances(*inner, step);
+    }
+}
+
 TEST(Clip, EveryContainerKnowsHowManyClipsPlayBelowIt) {
     // A clip that plays once, and one that loops and brings in a playing clip in its second frame.
     ASSERT_TRUE(ClipLibrary::loadText(R"(<library>
@@ -260,28 +281,41 @@ TEST(Clip, EveryContainerKnowsHowManyClipsPlayBelowIt) {
       </library>)"));
     std::vector<std::shared_ptr<Container>> all{std::make_shared<Container>()};
     Stage::root().addChild(all.front());
+    // Each container also marks which of its children hold a clip that plays, and the loop's walk for them goes by
+    // those marks alone: in each frame, every clip that plays and is shown advances.
+    Loop::onFrame().register_(&noteWalk);
     Random::seed(11);
     const auto any = [&] { return all[toInt(Random::next() * static_cast<double>(all.size() - 1))]; };
     for (int step = 0; step < 400; ++step) {
         const std::shared_ptr<Container> one = Random::next() < 0.3 ? all.back() : any();
         const std::shared_ptr<Container> other = any();
         Clip* clip = one->asClip();
-        switch (toInt(Random::next() * 5)) {
-            case 0: all.push_back(std::make_shared<Clip>(Random::next() < 0.5 ? "Once" : "Loop")); break;
-            case 1:
-                if (one != all.front() && !other->isInside(*one)) other->addChild(one);
-                break;
-            case 2: one->removeFromParent(); break;
-            case 3:
-                if (clip != nullptr) Random::next() < 0.5 ? clip->play() : clip->stop();
-                break;
-            default: frames(1);
-        }
-        if (all.front()->parent() == nullptr) Stage::root().addChild(all.front());
+        const auto at = static_cast<std::size_t>(toInt(Random::next() * static_cast<double>(other->children().size())));
+        Loop::runEvent([&] {
+            switch (toInt(Random::next() * 6)) {
+                case 0: all.push_back(std::make_shared<Clip>(Random::next() < 0.5 ? "Once" : "Loop")); break;
+                case 1:
+                    if (one != all.front() && !other->isInside(*one)) other->addChild(one);
+                    break;
+                case 2: one->removeFromParent(); break;
+                case 3:
+                    if (clip != nullptr) Random::next() < 0.5 ? clip->play() : clip->stop();
+                    break;
+                case 4:
+                    // Among its children rather than on top, before or after the marks of those that play.
+                    if (one != all.front() && !other->isInside(*one)) other->addChildAt(one, at);
+                    break;
+                default: break;
+            }
+            if (all.front()->parent() == nullptr) Stage::root().addChild(all.front());
+        });
+        frames(1);
         for (const auto& container : all) {
             ASSERT_EQ(container->playingBelow(), playingBelow(*container)) << "after step " << step;
+            expectMarksAndAdvances(*container, step);
         }
     }
+    Loop::onFrame().unregister(&noteWalk);
     Stage::root().removeChildren();
 }
 

@@ -139,7 +139,7 @@ void Clip::play() {
 void Clip::setPlaying(bool playing) {
     if (playing == playing_) return;
     playing_ = playing;
-    if (parent_ != nullptr) parent_->countPlaying(playing ? 1 : -1);
+    if (parent_ != nullptr) parent_->countPlaying(playing ? 1 : -1, this);
 }
 
 int Clip::totalFrames() const {

@@ -22,8 +22,11 @@ void Container::addChildAt(DisplayPtr child, std::size_t index) {
     if (!child || isInside(*child)) throw std::logic_error("A child must exist and must not contain its parent");
     child->removeFromParent();
     child->parent_ = this;
-    countPlaying(child->playingWithin());
-    children_.insert(children_.begin() + static_cast<long>(std::min(index, children_.size())), std::move(child));
+    const long playing = child->playingWithin();
+    const long at = static_cast<long>(std::min(index, children_.size()));
+    children_.insert(children_.begin() + at, std::move(child));
+    children_playing_.insert(children_playing_.begin() + at, playing > 0);
+    countPlaying(playing, nullptr);
     lookChanged(*this);
 }
 
@@ -31,17 +34,25 @@ void Container::removeChild(const DisplayObject& child) {
     const auto found = std::ranges::find(children_, &child, &DisplayPtr::get);
     if (found == children_.end()) return;
     DisplayPtr removed = std::move(*found);
+    children_playing_.erase(children_playing_.begin() + (found - children_.begin()));
     children_.erase(found);
     lookChanged(*this);
     removed->parent_ = nullptr;
-    countPlaying(-removed->playingWithin());
+    countPlaying(-removed->playingWithin(), nullptr);
     Loop::keepAlive(std::move(removed));
 }
 
-void Container::countPlaying(long change) {
+void Container::countPlaying(long change, const DisplayObject* through) {
     if (change == 0) return;
-    for (Container* container = this; container != nullptr; container = container->parent_) {
+    for (Container* container = this; container != nullptr; through = container, container = container->parent_) {
         container->playing_below_ += change;
+        // The child that it came through is looked for only when that starts or ends a clip playing within it.
+        const long now = through != nullptr ? through->playingWithin() : 0;
+        if (through == nullptr || (now > 0) == (now - change > 0)) continue;
+        const auto found = std::ranges::find(container->children_, through, &DisplayPtr::get);
+        if (found != container->children_.end()) {
+            container->children_playing_[static_cast<std::size_t>(found - container->children_.begin())] = now > 0;
+        }
     }
 }
 

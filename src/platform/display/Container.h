@@ -36,6 +36,9 @@ public:
     /// How many clips below it play: the walk of each frame for them passes by what holds none.
     long playingBelow() const { return playing_below_; }
     long playingWithin() const override { return playing_below_; }
+    /// Of each child, in the same order, whether a clip plays within it: what plays is found without a look at the
+    /// others.
+    const std::vector<bool>& childrenPlaying() const { return children_playing_; }
 
     /// Around the children that are present.
     Rect bounds() const override;
@@ -64,10 +67,12 @@ private:
     /// Notes a child that changed how it looks, or that something below it did, since its last walk.
     void noteChanged(const DisplayObject& child) const;
 
-    /// Counts clips below it, and below its parents, that began or stopped playing.
-    void countPlaying(long change);
+    /// Counts clips below it, and below its parents, that began or stopped playing, within the child `through` if
+    /// one: without one the change is a child that came or went, whose mark its caller keeps.
+    void countPlaying(long change, const DisplayObject* through);
 
     std::vector<DisplayPtr> children_;
+    std::vector<bool> children_playing_;
     long playing_below_ = 0;
     /// Of the children that changed, as many as are noted one by one: past that, all are walked.
     static constexpr std::size_t MOST_NOTED = 8;

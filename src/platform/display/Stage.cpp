@@ -183,11 +183,13 @@ std::optional<long> framesToChange(const Clip& clip) {
 /// Gives the number of frames until one of them changes.
 std::optional<long> advanceBelow(const Container& parent, const Passing& frames, std::vector<ClipPtr>& entered) {
     std::optional<long> next;
-    // By index and without holding on: advancing adds children but takes none away.
-    for (std::size_t i = 0; i < parent.children().size(); ++i) {
+    // By index and without holding on: advancing adds children but takes none away. What holds no clip that plays
+    // is passed by without a look at it.
+    const std::vector<bool>& playing = parent.childrenPlaying();
+    for (std::size_t i = 0; i < playing.size(); ++i) {
+        if (!playing[i]) continue;
         DisplayObject* child = parent.children()[i].get();
-        // What holds no clip that plays is passed by without a look at whether it is shown.
-        Container* container = child->playingWithin() > 0 && child->present() ? child->asContainer() : nullptr;
+        Container* container = child->present() ? child->asContainer() : nullptr;
         if (container == nullptr) continue;
         if (Clip* clip = child->asClip(); clip != nullptr && clip->playing()) {
             if (clip->advance(frames.forClip(*clip)) && clip->frame_entered.hasCallbacks()) {
