@@ -10,7 +10,7 @@
 #include <X11/Xlib.h>
 // For `_XSend`, Xlib's write of what it holds, which its extensions use.
 #include <X11/Xlibint.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -99,12 +99,38 @@ private:
     std::array<Taken, 2> taken_{{{SIGINT}, {SIGTERM}}};
 };
 
+/// A descriptor that the wait owns.
+struct Owned {
+    explicit Owned(int fd) : fd(fd) {}
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    ~Owned() { close(fd); }
+    int fd;
+};
+
 /// Waits on the X server's connection and on a counter that other threads raise, and has SDL read what came once.
 /// SDL's own wait reads the connection four times a wake, and is woken from another thread by a message that goes
-/// round through the X server.
+/// round through the X server. Both are watched by a set made once, so that a wake in which nothing came looks at
+/// neither, and one in which something came looks only at what did.
 class XWait final : public EventWait {
 public:
-    XWait(Display* display, int woken) : display_(display), woken_(woken), signals_(woken) {}
+    /// Takes both descriptors.
+    XWait(Display* display, int woken, int watching)
+        : display_(display), woken_(woken), watching_(watching), signals_(woken) {}
+
+    /// A set watching the connection and the counter, or -1.
+    static int watchBoth(Display* display, int woken) {
+        const int watching = epoll_create1(EPOLL_CLOEXEC);
+        if (watching < 0) return -1;
+        epoll_event connection{.events = EPOLLIN, .data = {.u32 = FROM_SERVER}};
+        epoll_event counter{.events = EPOLLIN, .data = {.u32 = FROM_COUNTER}};
+        if (epoll_ctl(watching, EPOLL_CTL_ADD, ConnectionNumber(display), &connection) != 0 ||
+            epoll_ctl(watching, EPOLL_CTL_ADD, woken, &counter) != 0) {
+            close(watching);
+            return -1;
+        }
+        return watching;
+    }
 
     void wake() override {
         const std::uint64_t one = 1;
@@ -117,16 +143,21 @@ public:
         send();
         bool for_sdl = true;
         if (XEventsQueued(display_, QueuedAlready) == 0) {
-            std::array<pollfd, 2> watched{{{ConnectionNumber(display_), POLLIN, 0}, {woken_.fd, POLLIN, 0}}};
-            const int ready = poll(watched.data(), watched.size(), ms);
+            std::array<epoll_event, 2> ready{};
+            const int count = epoll_wait(watching_.fd, ready.data(), ready.size(), ms);
             // The time is up and nobody woke it: no event came, as whoever pushes one, or asks for the end, wakes it.
-            if (ready == 0) return false;
-            if ((watched[1].revents & POLLIN) != 0) {
-                std::uint64_t count = 0;
-                [[maybe_unused]] const auto read_back = read(woken_.fd, &count, sizeof count);
+            if (count == 0) return false;
+            bool from_server = count < 0;
+            for (int i = 0; i < count; ++i) {
+                if (ready.at(i).data.u32 == FROM_SERVER) {
+                    from_server = true;
+                } else {
+                    std::uint64_t times = 0;
+                    [[maybe_unused]] const auto read_back = read(woken_.fd, &times, sizeof times);
+                }
             }
             // Only what the X server sent is for SDL to read: another thread's wake leaves it nothing.
-            for_sdl = ready < 0 || watched[0].revents != 0;
+            for_sdl = from_server;
         }
         if (for_sdl) {
             SDL_PumpEvents();
@@ -154,20 +185,16 @@ private:
         read_when_drained_ = xcb_total_read(connection_);
     }
 
-    struct Counter {
-        explicit Counter(int fd) : fd(fd) {}
-        Counter(const Counter&) = delete;
-        Counter& operator=(const Counter&) = delete;
-        ~Counter() { close(fd); }
-        int fd;
-    };
+    static constexpr std::uint32_t FROM_SERVER = 0;
+    static constexpr std::uint32_t FROM_COUNTER = 1;
 
     Display* display_;
     xcb_connection_t* connection_ = XGetXCBConnection(display_);
     /// What XCB had read from the connection when Xlib last took all of it: at first, nothing is known to be taken.
     std::uint64_t read_when_drained_ = ~std::uint64_t{0};
     /// Closed after the signals are given back, which raise it.
-    Counter woken_;
+    Owned woken_;
+    Owned watching_;
     EndingSignals signals_;
 };
 
@@ -177,8 +204,11 @@ std::unique_ptr<EventWait> EventWait::of(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        Display* display = info.info.x11.display;
         const int woken = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        if (woken >= 0) return std::make_unique<XWait>(info.info.x11.display, woken);
+        const int watching = woken >= 0 ? XWait::watchBoth(display, woken) : -1;
+        if (watching >= 0) return std::make_unique<XWait>(display, woken, watching);
+        if (woken >= 0) close(woken);
     }
     return std::make_unique<SdlWait>();
 }
