@@ -117,6 +117,7 @@ struct Window::State : Lifetime {
     void handle(const SDL_Event& event) {
         // What the player does is drawn at once; what a timer or an answer does, in the frame that follows it.
         drawing_due = true;
+        unsettle();
         // A click waits for the keys typed before it while the input method has them.
         const bool mouse = event.type >= SDL_MOUSEMOTION && event.type <= SDL_MOUSEWHEEL;
         if (mouse && ime && (ime->awaiting() || !held_clicks.empty())) return held_clicks.push_back(event);
@@ -256,11 +257,22 @@ struct Window::State : Lifetime {
                           Matrix::scaling(scale);
     }
 
+    /// The window's size, and whether text is being typed, change only with an event, or where the window is asked to
+    /// change: until then, what SDL said of them stands.
+    void unsettle() {
+        fitted = nullptr;
+        typing.reset();
+    }
+
     int present() {
         if (unseen()) return 0;
-        SDL_Surface* surface = framebuffer->surface();
-        if (surface == nullptr) return 0;
-        fit(*surface);
+        if (fitted == nullptr) {
+            SDL_Surface* now = framebuffer->surface();
+            if (now == nullptr) return 0;
+            fit(*now);
+            fitted = now;
+        }
+        SDL_Surface* surface = fitted;
         if (std::exchange(Application::redraw_wanted_, false)) renderer->invalidate();
         const std::vector<Rect> damage = renderer->render(Stage::root());
         if (std::exchange(exposed, false)) {
@@ -276,8 +288,7 @@ struct Window::State : Lifetime {
             return 1;
         }
         if (damage.empty()) return 0;
-        std::vector<SDL_Rect> rects;
-        rects.reserve(damage.size());
+        rects.clear();
         for (const Rect& rect : damage) rects.push_back(in_place ? onWindow(rect) : copy(rect, *surface));
         framebuffer->show(rects);
         return static_cast<int>(rects.size());
@@ -309,12 +320,17 @@ struct Window::State : Lifetime {
     }
 
     /// The input method is on only while a field has the focus, and shows its candidates at the caret.
-    void followFocus() const {
+    void followFocus() {
         if (ime) followInputMethod();
         const InputField* field = Stage::focus();
-        const bool typing = SDL_IsTextInputActive() == SDL_TRUE;
-        if (field == nullptr) return typing ? SDL_StopTextInput() : void();
-        if (!typing) SDL_StartTextInput();
+        if (!typing) typing = SDL_IsTextInputActive() == SDL_TRUE;
+        if (field == nullptr) {
+            if (*typing) SDL_StopTextInput();
+            typing = false;
+            return;
+        }
+        if (!*typing) SDL_StartTextInput();
+        typing = true;
         const Rect caret = stage_to_window.apply(field->caretOnStage());
         const SDL_Rect area{toInt(caret.x), toInt(caret.y), toInt(caret.w), toInt(caret.h)};
         return ime ? ime->setCaret(area) : SDL_SetTextInputRect(&area);
@@ -328,6 +344,12 @@ struct Window::State : Lifetime {
         std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                std::chrono::duration<double, std::milli>(Loop::now()));
     std::unique_ptr<Renderer> renderer;
+    /// The framebuffer's surface, fitted, while nothing may have changed its size; else nothing.
+    SDL_Surface* fitted = nullptr;
+    /// Whether SDL takes text, while nothing but the window has changed it; else unknown.
+    std::optional<bool> typing;
+    /// Sent to the screen, kept from picture to picture.
+    std::vector<SDL_Rect> rects;
     /// Whether the renderer keeps its picture in the framebuffer's surface, and which of the surfaces made that was.
     bool in_place = false;
     std::uint64_t surface_made = 0;
@@ -403,10 +425,12 @@ std::optional<double> Window::nextWake() const {
 
 void Window::setShown(bool shown) {
     (shown ? SDL_ShowWindow : SDL_HideWindow)(state_->window);
+    state_->unsettle();
 }
 
 void Window::setSize(int width, int height) {
     SDL_SetWindowSize(state_->window, width, height);
+    state_->unsettle();
 }
 
 }  // namespace gorvane
