@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -238,6 +240,12 @@ TEST(Window, ShowsTheWholeStageAfterEachChangeOfSizeOrCover) {
         {"wider", [&] { window.setSize(first.width + 100, first.height); }},
         {"smaller", [&] { window.setSize(first.width / 2, first.height / 2); }},
         {"taller at that scale", [&] { window.setSize(first.width / 2, first.height / 2 + 200); }},
+        // Not asked of the window: only the window system's event tells of it.
+        {"resized by another client",
+         [&] {
+             XResizeWindow(x, game, first.width - 60, first.height + 40);
+             XSync(x, False);
+         }},
         {"covered and uncovered",
          [&] {
              cover = std::make_unique<Cover>();
@@ -259,6 +267,68 @@ TEST(Window, ShowsTheWholeStageAfterEachChangeOfSizeOrCover) {
     XCloseDisplay(x);
     Loop::runEvent([] { Stage::root().removeChildren(); });
     window.turn();
+}
+
+TEST(Window, RunsUntilAQuitComesFromTheWindowSystemASignalOrAnotherThread) {
+    const OwnDisplay display;
+    if (!display.running()) GTEST_SKIP() << "Xvfb is not installed";
+    const auto closeFromOutside = [] {
+        Display* x = XOpenDisplay(nullptr);
+        const ::Window game = gameWindow(x);
+        XEvent close{};
+        close.xclient = XClientMessageEvent{.type = ClientMessage,
+                                            .display = x,
+                                            .window = game,
+                                            .message_type = XInternAtom(x, "WM_PROTOCOLS", False),
+                                            .format = 32};
+        close.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        XSendEvent(x, game, False, NoEventMask, &close);
+        XSync(x, False);
+        XCloseDisplay(x);
+    };
+    ASSERT_TRUE(
+        ClipLibrary::loadText("<library><clip name='Still'><rect w='720' h='1280' fill='#203040'/></clip></library>"));
+    bool posted_ran = false;
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+    } quits[] = {
+        {"the window closed by another client", closeFromOutside},
+        {"SIGTERM", [] { kill(getpid(), SIGTERM); }},
+        {"SIGINT", [] { kill(getpid(), SIGINT); }},
+        {"a call posted from another thread",
+         [&] {
+             Loop::post([&] {
+                 posted_ran = true;
+                 Loop::quit();
+             });
+         }},
+    };
+    for (const auto& [what, ask] : quits) {
+        Loop::reset();
+        Window window;
+        Loop::runEvent([] { Stage::root().add<Clip>("Still"); });
+        // Nothing is due: without the quit, the window would wait for ever.
+        std::atomic<bool> ended = false;
+        std::thread asking([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ask();
+            for (int waited = 0; waited < 1000 && !ended; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (!ended) {
+                std::fprintf(stderr, "The window did not end its wait on %s.\n", what);
+                std::abort();
+            }
+        });
+        window.run();
+        ended = true;
+        asking.join();
+        EXPECT_TRUE(Loop::quitting()) << what;
+        Loop::runEvent([] { Stage::root().removeChildren(); });
+    }
+    EXPECT_TRUE(posted_ran);
+    Loop::reset();
 }
 
 }  // namespace
