@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -698,6 +699,58 @@ TEST(Renderer, DrawsNothingForWhatChangesBeneathSomethingOpaque) {
     check("above the panel", true);
     mark.moveTo(330, 530);
     check("moved above it", true);
+}
+
+/// What the object shows, as a picture of scale 1 of the whole stage has it.
+std::vector<SceneItem> shownBy(const DisplayObject& object) {
+    Scene own;
+    object.collect(own, {});
+    Scene all;
+    Stage::root().collect(all, Renderer::onDevice(1));
+    std::vector<SceneItem> items;
+    for (const SceneItem& item : all) {
+        if (std::ranges::any_of(own, [&](const SceneItem& one) { return one.key == item.key; })) items.push_back(item);
+    }
+    EXPECT_EQ(items.size(), own.size());
+    return items;
+}
+
+TEST(Renderer, FindsWhatIsHiddenBeneathSomethingOpaqueAsTheLastPictureHasIt) {
+    Clip& clip = stageClip(R"(
+        <rect w="720" h="1280" fill="#203040"/>
+        <group name="mark" x="300" y="500"><circle r="20" fill="#ff8800"/></group>
+        <group name="panel" x="100" y="300"><rect w="500" h="500" r="30" fill="#f0e0c0" stroke="#402010" line="4"/>
+        </group>)");
+    DisplayObject& mark = clip.child("mark");
+    DisplayObject& panel = clip.child("panel");
+    Renderer renderer(1);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool hidden;
+    };
+    const std::vector<Step> steps = {
+        {"beneath the panel's face", [] {}, true},
+        {"moved out from beneath it", [&] { mark.moveTo(650, 900); }, false},
+        {"moved as the panel moves over it",
+         [&] {
+             mark.moveTo(660, 910);
+             panel.moveTo(400, 700);
+         },
+         true},
+        {"moved beneath the panel that stands still", [&] { mark.moveTo(670, 920); }, true},
+        {"moved out below it", [&] { mark.moveTo(650, 1250); }, false},
+        {"standing still as the panel moves over it", [&] { panel.moveTo(400, 800); }, true},
+        {"moved to where a rounded corner shows it", [&] { mark.moveTo(405, 805); }, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        renderer.render(Stage::root());
+        const std::vector<SceneItem> items = shownBy(mark);
+        EXPECT_EQ(Renderer::hiddenBeneath(1, items), step.hidden) << step.what;
+        // Asked again of the same picture, it answers as it did.
+        EXPECT_EQ(Renderer::hiddenBeneath(1, items), step.hidden) << step.what;
+    }
 }
 
 /// A full-screen art of gradients and paths, as the stage shows it at a scale of 1.3.

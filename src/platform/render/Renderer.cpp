@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -8,7 +9,6 @@
 #include <mutex>
 #include <numeric>
 #include <string>
-#include <unordered_map>
 
 #include <pixman.h>
 
@@ -141,26 +141,41 @@ bool isFill(const SceneItem& item) {
     return item.drawing->solidColor() != nullptr && item.matrix.b == 0 && item.matrix.c == 0 && item.tone == nullptr;
 }
 
+/// How a drawing is shown once its size has stopped changing, where, and with which matrix.
+struct Resting {
+    Method method;
+    Rect area;
+    Matrix matrix;
+};
+
 /// How a drawing is shown once its size has stopped changing: a plain rectangle or a raster on whole pixels, or, when
 /// it is too large to be kept, painted where it stands.
+Resting atRest(const SceneItem& item, const Rect& frame) {
+    const Drawing& drawing = *item.drawing;
+    const Rect exact = item.matrix.apply(drawing.bounds());
+    Resting rest{Method::copy, {}, item.matrix};
+    if (isFill(item)) {
+        rest.method = Method::fill;
+        rest.area = rounded(exact);
+    } else if (exact.w * exact.h > LARGEST_RASTER_IN_FRAMES * frame.w * frame.h || exact.w + exact.h > 16000) {
+        rest.method = Method::vectors;
+        rest.area = exact.roundedOut();
+    } else {
+        rest.matrix.tx = std::round(rest.matrix.tx);
+        rest.matrix.ty = std::round(rest.matrix.ty);
+        rest.area = moved(rest.matrix.withoutTranslation().apply(drawing.bounds()).roundedOut(), rest.matrix);
+    }
+    rest.area = rest.area.intersected(rounded(item.clip));
+    return rest;
+}
+
 void placeAtRest(Shown& one, const Rect& frame) {
+    const Resting rest = atRest(one.item, frame);
     one.at_rest = true;
     one.given = one.item.matrix;
-    const Drawing& drawing = *one.item.drawing;
-    const Rect exact = one.item.matrix.apply(drawing.bounds());
-    if (isFill(one.item)) {
-        one.method = Method::fill;
-        one.area = rounded(exact);
-    } else if (exact.w * exact.h > LARGEST_RASTER_IN_FRAMES * frame.w * frame.h || exact.w + exact.h > 16000) {
-        one.method = Method::vectors;
-        one.area = exact.roundedOut();
-    } else {
-        one.method = Method::copy;
-        one.item.matrix.tx = std::round(one.item.matrix.tx);
-        one.item.matrix.ty = std::round(one.item.matrix.ty);
-        one.area = moved(one.item.matrix.withoutTranslation().apply(drawing.bounds()).roundedOut(), one.item.matrix);
-    }
-    one.area = one.area.intersected(rounded(one.item.clip));
+    one.method = rest.method;
+    one.area = rest.area;
+    one.item.matrix = rest.matrix;
 }
 
 /// The renderers that exist, and their scales.
@@ -434,13 +449,8 @@ struct Renderer::State {
         // A clip that sleeps asks this of each frame of its loop at every wake; until the next picture, the answers
         // stay the same.
         const std::uint64_t question = Hash(item.key, item.drawing->hash(), item.matrix, item.clip).value();
-        const auto answered = answers.find(question);
-        const bool known = answered != answers.end() && answered->second.item.key == item.key &&
-                           answered->second.item.drawing == item.drawing &&
-                           answered->second.item.matrix == item.matrix && answered->second.item.clip == item.clip &&
-                           answered->second.item.tone == item.tone;
-        const Answer answer = known ? answered->second : answerHidden(item);
-        if (!known) answers.insert_or_assign(question, answer);
+        Answer& answer = answers[question % answers.size()];
+        if (!answer.answers(question, item, cache_era)) answer = answerHidden(question, item);
         const Rect& area = answer.area;
         if (answer.hidden &&
             std::ranges::none_of(hidden_places, [&](const Rect& kept) { return kept.contains(area); })) {
@@ -449,39 +459,47 @@ struct Renderer::State {
         return answer.hidden;
     }
 
-    /// Whether it is hidden where it stands in the last picture, and the place that was asked about.
+    /// Whether an item is hidden where it stands in the last picture, and the place that was asked about; kept until
+    /// the next picture, in the era of the cache in which it was asked.
     struct Answer {
-        SceneItem item;
+        std::uint64_t question = 0;
+        std::uint64_t asked_in = 0;
+        std::uint64_t key = 0;
+        /// Only compared: with the same hash in the question, another drawing made at the same address looks the same.
+        const Drawing* drawing = nullptr;
+        Matrix matrix;
+        Rect clip;
+        const ColorMatrix* tone = nullptr;
         bool hidden = false;
         Rect area;
+
+        bool answers(std::uint64_t asked, const SceneItem& item, std::uint64_t era) const {
+            return asked_in == era && question == asked && key == item.key && drawing == item.drawing.get() &&
+                   matrix == item.matrix && clip == item.clip && tone == item.tone;
+        }
     };
 
-    Answer answerHidden(const SceneItem& item) {
-        const auto own = shownAs(item.key);
-        if (own == shown.end()) return {item};
-        Shown placed{item};
-        placeAtRest(placed, frame);
-        const Rect area = placed.area.united(item.matrix.apply(item.drawing->bounds()).grown(1).roundedOut());
-        bool hidden = false;
-        for (auto above = static_cast<std::size_t>(own - shown.begin()) + 1; above < shown.size() && !hidden; ++above) {
-            hidden = hidesAt(above, area, true);
+    Answer answerHidden(std::uint64_t question, const SceneItem& item) {
+        Answer answer{question, cache_era, item.key, item.drawing.get(), item.matrix, item.clip, item.tone};
+        const std::size_t own = shownAs(item.key);
+        if (own == NO_MATCH) return answer;
+        const Rect& bounds = item.drawing->bounds();
+        answer.area = atRest(item, frame).area.united(item.matrix.apply(bounds).grown(1).roundedOut());
+        for (std::size_t above = own + 1; above < shown.size() && !answer.hidden; ++above) {
+            answer.hidden = hidesAt(above, answer.area, true);
         }
-        return {item, hidden, area};
+        return answer;
     }
 
-    /// The item shown under that key, looked for first where it was found last, as a clip asks of the same in every
-    /// frame and most frames leave every item in its place.
-    std::vector<Shown>::iterator shownAs(std::uint64_t key) {
-        const auto last = found_at.find(key);
-        if (last != found_at.end() && last->second < shown.size() && shown[last->second].item.key == key) {
-            return shown.begin() + static_cast<long>(last->second);
-        }
+    /// Where the item under that key is shown, looked for first where it was found last, as a clip asks of the same
+    /// in every frame and most frames leave every item in its place.
+    std::size_t shownAs(std::uint64_t key) {
+        std::size_t& last = found_at[Hash(key).value() % found_at.size()];
+        if (last < shown.size() && shown[last].item.key == key) return last;
         const auto own = std::ranges::find(shown, key, [](const Shown& one) { return one.item.key; });
-        if (own == shown.end()) return own;
-        // Of keys of items that went, no more than there are items.
-        if (found_at.size() >= shown.size()) found_at.clear();
-        found_at.insert_or_assign(key, own - shown.begin());
-        return own;
+        if (own == shown.end()) return NO_MATCH;
+        last = static_cast<std::size_t>(own - shown.begin());
+        return last;
     }
 
     /// A picture that changes where something was found hidden may have uncovered it: the loop's next frame asks again.
@@ -494,7 +512,6 @@ struct Renderer::State {
             Loop::requestFrame();
         }
         hidden_places.clear();
-        answers.clear();
     }
 
     /// Rasterises together what the damage will need, from the top down to the first thing known to hide it.
@@ -705,10 +722,12 @@ struct Renderer::State {
     std::vector<std::size_t> unsettled;
     /// Where items were found hidden beneath others since the last picture.
     std::vector<Rect> hidden_places;
-    /// What was asked of the last picture, by a hash of the question.
-    std::unordered_map<std::uint64_t, Answer> answers;
-    /// Where an item was last found by its key.
-    std::unordered_map<std::uint64_t, std::size_t> found_at;
+    /// What was asked of the last picture, each in the place its question's hash gives it, for as long as another
+    /// question does not take that place: a clip that sleeps asks about each frame of its loop, and one that is seen
+    /// about its next at each wake, which would allocate a node for each answer of a map.
+    std::vector<Answer> answers = std::vector<Answer>(64);
+    /// Where an item was last found, in the place its key's hash gives it.
+    std::array<std::size_t, 16> found_at{};
     std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)> target_{nullptr, &pixman_image_unref};
 };
 
@@ -807,13 +826,12 @@ bool Renderer::samePixels(const SceneItem& one, const SceneItem& other, double s
         one.matrix.withoutTranslation() != other.matrix.withoutTranslation()) {
         return false;
     }
-    Shown first{one};
-    Shown second{other};
-    placeAtRest(first, frameAt(scale));
-    placeAtRest(second, frameAt(scale));
+    const Rect frame = frameAt(scale);
+    const Resting first = atRest(one, frame);
+    const Resting second = atRest(other, frame);
     if (first.method != second.method || first.area != second.area) return false;
     if (first.method == Method::vectors) return one.matrix == other.matrix;
-    return first.method == Method::fill || first.item.matrix == second.item.matrix;
+    return first.method == Method::fill || first.matrix == second.matrix;
 }
 
 bool Renderer::hiddenBeneath(double scale, std::span<const SceneItem> items) {
