@@ -10,6 +10,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
+#include "platform/clips/Blueprint.h"
 #include "platform/clips/Button.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/ClipLibrary.h"
@@ -76,6 +77,27 @@ TEST(Clip, FramesSwapChildrenAndKeysMoveThem) {
     frames(2);
     EXPECT_EQ(clip.currentFrame(), 5);
     EXPECT_FALSE(Loop::nextDeadline()) << "a still stage must let the loop sleep";
+}
+
+TEST(Clip, KeysGiveEachFrameTheValueBetweenThemWhereverTheyFall) {
+    // Keys between whole frames, eases that overshoot, and keys too far apart to be worked out ahead.
+    ASSERT_TRUE(ClipLibrary::loadText(R"(<library><clip name="Keyed" frames="12">
+        <rect name="near" w="4" h="4"><key at="1.5" x="0" y="3"/><key at="4.5" x="30" ease="sineInOut"/>
+          <key at="9" x="-5" y="-7" ease="backOut"/></rect>
+        <rect name="far" w="4" h="4"><key at="-2" x="5"/><key at="2000000000" x="-5"/></rect></clip></library>)"));
+    const Blueprint& keyed = ClipLibrary::blueprint("Keyed");
+    Clip clip(keyed);
+    for (int frame = -3; frame <= 14; ++frame) {
+        clip.gotoAndStop(frame);
+        for (const Blueprint& part : keyed.children) {
+            for (const Blueprint::Track& track : part.tracks) {
+                EXPECT_EQ(track.valueAt(frame), track.between(frame)) << part.name << " in frame " << frame;
+                if (frame == clip.currentFrame()) {
+                    EXPECT_EQ(clip.child(part.name).*track.property, track.between(frame)) << part.name;
+                }
+            }
+        }
+    }
 }
 
 TEST(Clip, PlayingWakesTheLoopOnlyForTheFramesThatChangeIt) {
