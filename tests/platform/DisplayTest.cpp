@@ -11,6 +11,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
+#include "platform/clips/Blueprint.h"
 #include "platform/clips/Button.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/ClipLibrary.h"
@@ -77,6 +78,27 @@ TEST(Clip, FramesSwapChildrenAndKeysMoveThem) {
     frames(2);
     EXPECT_EQ(clip.currentFrame(), 5);
     EXPECT_FALSE(Loop::nextDeadline()) << "a still stage must let the loop sleep";
+}
+
+TEST(Clip, KeysGiveEachFrameTheValueBetweenThemWhereverTheyFall) {
+    // Keys between whole frames, eases that overshoot, and keys too far apart to be worked out ahead.
+    ASSERT_TRUE(ClipLibrary::loadText(R"(<library><clip name="Keyed" frames="12">
+        <rect name="near" w="4" h="4"><key at="1.5" x="0" y="3"/><key at="4.5" x="30" ease="sineInOut"/>
+          <key at="9" x="-5" y="-7" ease="backOut"/></rect>
+        <rect name="far" w="4" h="4"><key at="-2" x="5"/><key at="2000000000" x="-5"/></rect></clip></library>)"));
+    const Blueprint& keyed = ClipLibrary::blueprint("Keyed");
+    Clip clip(keyed);
+    for (int frame = -3; frame <= 14; ++frame) {
+        clip.gotoAndStop(frame);
+        for (const Blueprint& part : keyed.children) {
+            for (const Blueprint::Track& track : part.tracks) {
+                EXPECT_EQ(track.valueAt(frame), track.between(frame)) << part.name << " in frame " << frame;
+                if (frame == clip.currentFrame()) {
+                    EXPECT_EQ(clip.child(part.name).*track.property, track.between(frame)) << part.name;
+                }
+            }
+        }
+    }
 }
 
 TEST(Clip, PlayingWakesTheLoopOnlyForTheFramesThatChangeIt) {
@@ -184,6 +206,41 @@ TEST(Clip, AMoveOfLessThanAPixelWakesTheLoopOnlyWhenAPictureChanges) {
         }
         EXPECT_EQ(changed, (std::vector<long>{5, 15, 16, 21, 31, 32}));
     }
+}
+
+TEST(Clip, MovingOrScalingAClipThatPlaysChangesWhichOfItsSmallMovesCount) {
+    // A square that moves a fifth of a pixel a frame, which shows in one frame of five or so.
+    Clip* made = nullptr;
+    Loop::runEvent([&] {
+        made = &stageClip(R"(<group name="drift" play="loop" frames="16">
+            <rect w="10" h="10" fill="#ffffff"><key at="1" x="0"/><key at="16" x="3"/></rect></group>)");
+    });
+    const auto woken = [] {
+        const long start = Loop::frameNumber();
+        std::vector<long> at;
+        while (Loop::frameNumber() < start + 16) {
+            Loop::advanceTo(Loop::nextDeadline().value());
+            at.push_back(Loop::frameNumber() - start);
+        }
+        return at;
+    };
+    // Each change is seen by the loop's next wake; the round after it starts from the same frame as the first.
+    const auto after = [&](const std::function<void()>& change) {
+        Loop::runEvent(change);
+        woken();
+        return woken();
+    };
+    Renderer renderer(1);
+    renderer.render(Stage::root());
+    woken();
+    const std::vector<long> at_rest = woken();
+    EXPECT_LT(at_rest.size(), 8U);
+    EXPECT_EQ(after([&] { made->setScale(5); }).size(), 16U) << "five times the size, it moves a pixel a frame";
+    EXPECT_EQ(after([&] { made->setScale(1); }), at_rest);
+    const std::vector<long> moved = after([&] { made->moveTo(0.5, 0); });
+    EXPECT_LT(moved.size(), 8U);
+    EXPECT_NE(moved, at_rest) << "half a pixel over, it crosses from one pixel to the next in other frames";
+    EXPECT_EQ(after([&] { made->moveTo(0, 0); }), at_rest);
 }
 
 TEST(Clip, AClipBeneathSomethingOpaqueWakesTheLoopOnlyOnceItCanBeSeen) {

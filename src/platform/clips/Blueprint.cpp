@@ -128,6 +128,24 @@ void flatten(Blueprint& art) {
 }  // namespace
 
 double Blueprint::Track::valueAt(int frame) const {
+    const auto index = static_cast<std::size_t>(static_cast<long>(frame) - first_tabled);
+    return index < tabled.size() ? tabled[index] : between(frame);
+}
+
+void Blueprint::Track::tabulate() {
+    // Keys as far apart as no clip file sets them are left to be worked out when asked.
+    constexpr double MOST_TABLED = 1 << 14;
+    constexpr double FARTHEST = 1 << 30;
+    tabled.clear();
+    if (keys.empty()) return;
+    const auto [low, high] = std::ranges::minmax(keys, {}, &Key::frame);
+    if (!(low.frame > -FARTHEST && high.frame < FARTHEST && high.frame - low.frame < MOST_TABLED)) return;
+    first_tabled = static_cast<int>(std::floor(low.frame));
+    const auto last = static_cast<int>(std::ceil(high.frame));
+    for (int frame = first_tabled; frame <= last; ++frame) tabled.push_back(between(frame));
+}
+
+double Blueprint::Track::between(int frame) const {
     const auto next = std::ranges::find_if(keys, [frame](const Key& key) { return key.frame > frame; });
     if (next == keys.begin()) return next->value;
     const Key& last = *std::prev(next);
@@ -141,6 +159,7 @@ Blueprint Blueprint::compile(Element element, const Definitions& definitions) {
     for (Element& child : element.children) {
         if (child.tag == "key") readKey(blueprint, child);
     }
+    for (Track& track : blueprint.tracks) track.tabulate();
 
     if (element.tag == "clip" || element.tag == "group") {
         readGroup(blueprint, element, definitions);

@@ -28,6 +28,15 @@ struct Blueprint {
         std::vector<Key> keys;
 
         double valueAt(int frame) const;
+        /// Works out its value in each whole frame between its keys at once: a clip that plays asks for them in each
+        /// frame, both to show one and to find how far ahead one looks different. Done again when its keys change.
+        void tabulate();
+        /// Worked out from the keys.
+        double between(int frame) const;
+
+        /// Its values from the frame `first_tabled` on, each as `between` gives it.
+        std::vector<double> tabled;
+        int first_tabled = 0;
     };
 
     /// Throws when the element is faulty.

@@ -178,23 +178,28 @@ std::optional<long> Clip::framesToChange(const MovesUnseen& unseen, bool* whole_
         const auto next = nextFrame(blueprint_, frame);
         if (!next) return std::nullopt;
         frame = *next;
-        if (!differ(blueprint_, frame_, frame)) continue;
-        if (!unseen || !onlyMoves(frame, moves) || !unseen(moves)) return frames;
+        if (!unseen) {
+            if (differ(blueprint_, frame_, frame)) return frames;
+            continue;
+        }
+        const Change change = changeTo(frame, moves);
+        if (change == Change::more || (change == Change::moves && !unseen(moves))) return frames;
     }
     if (whole_loop != nullptr) *whole_loop = true;
     return std::nullopt;
 }
 
-bool Clip::onlyMoves(int frame, std::vector<Move>& moves) const {
+Clip::Change Clip::changeTo(int frame, std::vector<Move>& moves) const {
     moves.clear();
     const int now = shownFrame(blueprint_, frame_);
     const int then = shownFrame(blueprint_, frame);
+    if (now == then) return Change::none;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const Blueprint& plan = blueprint_.children[i];
         const bool in_now = exists(blueprint_, plan, now);
-        if (in_now != exists(blueprint_, plan, then)) return false;
+        if (in_now != exists(blueprint_, plan, then)) return Change::more;
         if (!in_now) continue;
-        if (plan.follows_parent && differ(plan, now, then)) return false;
+        if (plan.follows_parent && differ(plan, now, then)) return Change::more;
         DisplayObject* part = parts_[i].get();
         std::optional<Move> move;
         for (const Blueprint::Track& track : plan.tracks) {
@@ -202,13 +207,15 @@ bool Clip::onlyMoves(int frame, std::vector<Move>& moves) const {
             if (track.valueAt(now) == to) continue;
             const bool moves_x = track.property == &DisplayObject::x;
             // A mask's place cuts what it masks, which a look at the part alone would miss.
-            if (part == nullptr || part->is_mask_ || (!moves_x && track.property != &DisplayObject::y)) return false;
+            if (part == nullptr || part->is_mask_ || (!moves_x && track.property != &DisplayObject::y)) {
+                return Change::more;
+            }
             if (!move) move = Move{part, part->x, part->y};
             (moves_x ? move->x : move->y) = to;
         }
         if (move) moves.push_back(*move);
     }
-    return true;
+    return moves.empty() ? Change::none : Change::moves;
 }
 
 Rect Clip::bounds() const {

@@ -132,8 +132,9 @@ private:
     void setPlaying(bool playing);
     void showFrame(int frame);
     DisplayObject& part(std::size_t index);
-    /// The moves that showing that frame would make, if moves are all that it would change.
-    bool onlyMoves(int frame, std::vector<Move>& moves) const;
+    /// What showing that frame would change: nothing, only where parts stand (the moves then listed), or more.
+    enum class Change { none, moves, more };
+    Change changeTo(int frame, std::vector<Move>& moves) const;
 
     const Blueprint& blueprint_;
     /// One for each child of the blueprint; made when its frame is first shown, or when it is asked for.

@@ -101,6 +101,7 @@ public:
     const std::vector<Picture>& pictures() {
         if (found_) return pictures_;
         found_ = true;
+        pictures_.clear();
         for (const double scale : Renderer::scalesInUse()) pictures_.push_back({scale, childrenOnDevice(clip_, scale)});
         return pictures_;
     }
@@ -116,7 +117,8 @@ public:
 private:
     const Clip& clip_;
     bool found_ = false;
-    std::vector<Picture> pictures_;
+    // Shared by each clip asked about in turn, as one is asked about in every frame that the loop wakes for.
+    static inline std::vector<Picture> pictures_;
 };
 
 /// Whether moving those parts of a clip leaves every picture that is kept as it is, as it does while a part moves by
@@ -139,9 +141,13 @@ bool movesUnseen(OnDevice& on_device, std::span<const Clip::Move> moves) {
         const auto same = [scale](const SceneItem& one, const SceneItem& other) {
             return Renderer::samePixels(one, other, scale);
         };
-        if (std::ranges::equal(before, after, same)) continue;
         // What stands beneath something opaque in both places shows nothing of its move either.
-        if (!Renderer::hiddenBeneath(scale, before) || !Renderer::hiddenBeneath(scale, after)) return false;
+        const bool unseen = std::ranges::equal(before, after, same) ||
+                            (Renderer::hiddenBeneath(scale, before) && Renderer::hiddenBeneath(scale, after));
+        // Emptied while what they hold is still at hand, rather than when next asked.
+        before.clear();
+        after.clear();
+        if (!unseen) return false;
     }
     return !on_device.pictures().empty();
 }
