@@ -184,6 +184,8 @@ struct InUse {
     std::vector<double> scales;
     std::vector<Renderer::State*> states;
     std::atomic<std::uint64_t> pictures = 0;
+    /// Raised whenever a renderer comes or goes, so that each thread knows when its list of the scales is out of date.
+    std::atomic<std::uint64_t> comings = 0;
 };
 
 InUse& inUse() {
@@ -738,6 +740,7 @@ Renderer::Renderer(double scale, Target target) : state_(std::make_unique<State>
     inUse().scales.push_back(scale);
     inUse().states.push_back(state_.get());
     ++inUse().pictures;
+    ++inUse().comings;
 }
 
 Renderer::~Renderer() {
@@ -746,6 +749,7 @@ Renderer::~Renderer() {
     scales.erase(std::ranges::find(scales, state_->scale));
     std::erase(inUse().states, state_.get());
     ++inUse().pictures;
+    ++inUse().comings;
 }
 
 namespace {
@@ -813,12 +817,19 @@ Placement Renderer::onDevice(double scale) {
     return {.matrix = Matrix::scaling(scale), .clip = frameAt(scale)};
 }
 
-std::vector<double> Renderer::scalesInUse() {
+const std::vector<double>& Renderer::scalesInUse() {
+    // Asked by each clip that plays in each frame, and changed only when a renderer comes or goes.
+    thread_local struct {
+        std::uint64_t comings = ~std::uint64_t{0};
+        std::vector<double> scales;
+    } known;
+    if (known.comings == inUse().comings) return known.scales;
     const std::scoped_lock lock(inUse().mutex);
-    std::vector<double> scales = inUse().scales;
-    std::ranges::sort(scales);
-    scales.erase(std::unique(scales.begin(), scales.end()), scales.end());
-    return scales;
+    known.comings = inUse().comings;
+    known.scales = inUse().scales;
+    std::ranges::sort(known.scales);
+    known.scales.erase(std::unique(known.scales.begin(), known.scales.end()), known.scales.end());
+    return known.scales;
 }
 
 bool Renderer::samePixels(const SceneItem& one, const SceneItem& other, double scale) {

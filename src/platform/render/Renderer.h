@@ -40,8 +40,9 @@ public:
 
     /// Where the stage stands on a picture of that scale.
     static Placement onDevice(double scale);
-    /// The scales of the pictures that are kept now, each once.
-    static std::vector<double> scalesInUse();
+    /// The scales of the pictures that are kept now, each once: this thread's list, good until a renderer comes or
+    /// goes.
+    static const std::vector<double>& scalesInUse();
     /// Whether a drawing placed in either way comes out as the same pixels at that scale, once its size has stopped
     /// changing: a raster or a plain rectangle is put on whole pixels, so that a move of less than one may show
     /// nothing.
