@@ -724,12 +724,18 @@ TEST(Renderer, RastersOnWholePixelsLookAsTheirDrawingsPaintedThere) {
     EXPECT_LE(most, 2);
 }
 
-TEST(Renderer, DrawsNothingForWhatChangesBeneathSomethingOpaque) {
-    Clip& clip = stageClip(R"(
+/// A mark of that colour on a plain ground, beneath an opaque panel with rounded corners.
+Clip& markBeneathPanel(const std::string& mark_fill) {
+    return stageClip(R"(
         <rect w="720" h="1280" fill="#203040"/>
-        <group name="mark" x="300" y="500"><circle r="20" fill="#ff8800/0.7"/></group>
+        <group name="mark" x="300" y="500"><circle r="20" fill=")" +
+                     mark_fill + R"("/></group>
         <group name="panel" x="100" y="300"><rect w="500" h="500" r="30" fill="#f0e0c0" stroke="#402010" line="4"/>
         </group>)");
+}
+
+TEST(Renderer, DrawsNothingForWhatChangesBeneathSomethingOpaque) {
+    Clip& clip = markBeneathPanel("#ff8800/0.7");
     Renderer renderer(1);
     renderer.render(Stage::root());
     DisplayObject& mark = clip.child("mark");
@@ -773,11 +779,7 @@ std::vector<SceneItem> shownBy(const DisplayObject& object) {
 }
 
 TEST(Renderer, FindsWhatIsHiddenBeneathSomethingOpaqueAsTheLastPictureHasIt) {
-    Clip& clip = stageClip(R"(
-        <rect w="720" h="1280" fill="#203040"/>
-        <group name="mark" x="300" y="500"><circle r="20" fill="#ff8800"/></group>
-        <group name="panel" x="100" y="300"><rect w="500" h="500" r="30" fill="#f0e0c0" stroke="#402010" line="4"/>
-        </group>)");
+    Clip& clip = markBeneathPanel("#ff8800");
     DisplayObject& mark = clip.child("mark");
     DisplayObject& panel = clip.child("panel");
     Renderer renderer(1);
