@@ -14,6 +14,7 @@ int main(int argc, char** argv) try {
     using namespace gorvane;
     // Before any thread starts, as they change the environment for a moment.
     restartWithTheHeapInHugePages(argv);
+    holdTheCodeInHugePages();
     keepSdlInputMethodOut();
 
     LaunchOptions options;

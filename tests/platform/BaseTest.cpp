@@ -1,5 +1,9 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +139,35 @@ TEST(HugePages, TheProgramStartedAgainHandsOnTheEnvironmentItWasGiven) {
         EXPECT_EQ(variable("GORVANE_TUNABLES_GIVEN"), none);
     }
     setVariable("GLIBC_TUNABLES", before);
+}
+
+TEST(HugePages, HoldTheProgramsWholeCodeWhereTheSystemGivesThemToFiles) {
+    const std::size_t held = holdTheCodeInHugePages();
+    if (held == 0) GTEST_SKIP() << "This system gives no huge pages to a program's code";
+    // The program's file as it is mapped with its code's rights: how large, and how much of it in huge pages.
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::ifstream maps("/proc/self/smaps");
+    std::size_t size_kb = 0;
+    std::size_t huge_kb = 0;
+    bool in_code = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        std::string second;
+        words >> first >> second;
+        if (first.find('-') != std::string::npos && first.back() != ':') {
+            in_code = second == "r-xp" && line.ends_with(" " + program);
+            continue;
+        }
+        std::size_t kb = 0;
+        std::istringstream(second) >> kb;
+        if (in_code && first == "Size:") size_kb += kb;
+        if (in_code && first == "FilePmdMapped:") huge_kb += kb;
+    }
+    // All of it, its last huge page made whole from the file's padding.
+    EXPECT_EQ(size_kb * 1024, held);
+    EXPECT_EQ(huge_kb * 1024, held);
+    EXPECT_EQ(holdTheCodeInHugePages(), held);
 }
 
 TEST(Loop, RunsTimersAndFramesInOrderAndSurvivesFaults) {

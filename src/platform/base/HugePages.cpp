@@ -1,13 +1,18 @@
 #include "platform/base/HugePages.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <system_error>
 
 #include <gnu/libc-version.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gorvane {
@@ -44,6 +49,84 @@ void putBack(const std::string& given) {
     unsetenv(TUNABLES_GIVEN);
 }
 
+constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t{2} << 20;
+constexpr std::uintptr_t SMALL_PAGE = 4096;
+// Not named by older headers; a kernel that lacks it refuses it.
+constexpr int MADVISE_COLLAPSE = 25;
+
+std::uintptr_t upTo(std::uintptr_t value, std::uintptr_t unit) {
+    return (value + unit - 1) / unit * unit;
+}
+
+void* at(std::uintptr_t address) {
+    return reinterpret_cast<void*>(address);  // NOLINT(performance-no-int-to-ptr): the loader gives numbers
+}
+
+/// The program's code, where it lies in memory and in its file.
+struct Code {
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    std::uintptr_t offset = 0;
+    /// Where the code's huge page that holds its end ends, if only padding of the file follows the code up to there.
+    std::uintptr_t padded_to = 0;
+};
+
+/// Of the program itself, the first object that the loader lists.
+Code programCode() {
+    Code code;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t /*size*/, void* found) {
+            Code& code = *static_cast<Code*>(found);
+            const std::span<const ElfW(Phdr)> segments(info->dlpi_phdr, info->dlpi_phnum);
+            for (const ElfW(Phdr) & segment : segments) {
+                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0) continue;
+                code = {info->dlpi_addr + segment.p_vaddr, info->dlpi_addr + segment.p_vaddr + segment.p_memsz,
+                        segment.p_offset};
+                code.padded_to = upTo(code.end, HUGE_PAGE);
+                // Padding only: no other segment lies in memory or in the file before that huge page ends.
+                const std::uintptr_t file_end = code.offset + (code.padded_to - code.start);
+                for (const ElfW(Phdr) & other : segments) {
+                    if (other.p_type != PT_LOAD || &other == &segment) continue;
+                    const std::uintptr_t other_start = info->dlpi_addr + other.p_vaddr;
+                    const bool in_memory = other_start < code.padded_to && other_start + other.p_memsz > code.end;
+                    const bool in_file = other.p_offset < file_end && other.p_offset >= segment.p_offset;
+                    if (in_memory || in_file) code.padded_to = 0;
+                }
+                break;
+            }
+            return 1;
+        },
+        &code);
+    return code;
+}
+
+/// Grows the code's mapping over the file's padding up to the end of the huge page that holds its end, so that the
+/// page is whole. The kernel's own mapping grows, as a mapping of the same file made beside it would stay apart.
+bool mapPadding(const Code& code) {
+    const std::uintptr_t from = upTo(code.end, SMALL_PAGE);
+    if (code.padded_to == 0 || from >= code.padded_to) return code.padded_to != 0;
+    // Only what the file holds: past its end the pages could not be read.
+    struct stat file {};
+    const std::uintptr_t needed = code.offset + (code.padded_to - code.start);
+    if (stat("/proc/self/exe", &file) != 0 || static_cast<std::uintptr_t>(file.st_size) < needed) return false;
+    // Its last page, grown in place; nowhere else, which the lack of a flag to move it makes sure of.
+    void* const last_page = at(from - SMALL_PAGE);
+    return mremap(last_page, SMALL_PAGE, SMALL_PAGE + (code.padded_to - from), 0) == last_page;
+}
+
+std::size_t holdCode() {
+    const Code code = programCode();
+    // A huge page of the file can only be mapped where the file's offset and the address agree on where one starts.
+    if (code.end <= code.start || (code.start - code.offset) % HUGE_PAGE != 0) return 0;
+    const std::uintptr_t first = upTo(code.start, HUGE_PAGE);
+    const std::uintptr_t last = mapPadding(code) ? code.padded_to : code.end / HUGE_PAGE * HUGE_PAGE;
+    if (last <= first) return 0;
+    void* const address = at(first);
+    // Where the system cannot put it in huge pages at once, it may in time.
+    madvise(address, last - first, MADV_HUGEPAGE);
+    return madvise(address, last - first, MADVISE_COLLAPSE) == 0 ? last - first : 0;
+}
+
 }  // namespace
 
 void restartWithTheHeapInHugePages(char** argv) {
@@ -63,6 +146,11 @@ void restartWithTheHeapInHugePages(char** argv) {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
     if (!unknown) execv(program.c_str(), argv);
     putBack(given);
+}
+
+std::size_t holdTheCodeInHugePages() {
+    static const std::size_t held = holdCode();
+    return held;
 }
 
 }  // namespace gorvane
