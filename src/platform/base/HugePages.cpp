@@ -1,10 +1,12 @@
 #include "platform/base/HugePages.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <span>
 #include <string>
 #include <system_error>
@@ -67,8 +69,8 @@ struct Code {
     std::uintptr_t start = 0;
     std::uintptr_t end = 0;
     std::uintptr_t offset = 0;
-    /// Where the code's huge page that holds its end ends, if only padding of the file follows the code up to there.
-    std::uintptr_t padded_to = 0;
+    /// Up to where no other segment follows it, in memory or, at the same distance, in the file.
+    std::uintptr_t free_to = 0;
 };
 
 /// Of the program itself, the first object that the loader lists.
@@ -78,21 +80,22 @@ Code programCode() {
         [](dl_phdr_info* info, std::size_t /*size*/, void* found) {
             Code& code = *static_cast<Code*>(found);
             const std::span<const ElfW(Phdr)> segments(info->dlpi_phdr, info->dlpi_phnum);
-            for (const ElfW(Phdr) & segment : segments) {
-                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0) continue;
-                code = {info->dlpi_addr + segment.p_vaddr, info->dlpi_addr + segment.p_vaddr + segment.p_memsz,
-                        segment.p_offset};
-                code.padded_to = upTo(code.end, HUGE_PAGE);
-                // Padding only: no other segment lies in memory or in the file before that huge page ends.
-                const std::uintptr_t file_end = code.offset + (code.padded_to - code.start);
-                for (const ElfW(Phdr) & other : segments) {
-                    if (other.p_type != PT_LOAD || &other == &segment) continue;
-                    const std::uintptr_t other_start = info->dlpi_addr + other.p_vaddr;
-                    const bool in_memory = other_start < code.padded_to && other_start + other.p_memsz > code.end;
-                    const bool in_file = other.p_offset < file_end && other.p_offset >= segment.p_offset;
-                    if (in_memory || in_file) code.padded_to = 0;
-                }
-                break;
+            const auto is_code = [](const ElfW(Phdr) & segment) {
+                return segment.p_type == PT_LOAD && (segment.p_flags & PF_X) != 0;
+            };
+            const auto own = std::ranges::find_if(segments, is_code);
+            if (own == segments.end()) return 1;
+            code.start = info->dlpi_addr + own->p_vaddr;
+            code.end = code.start + own->p_memsz;
+            code.offset = own->p_offset;
+            code.free_to = std::numeric_limits<std::uintptr_t>::max();
+            for (const ElfW(Phdr) & other : segments) {
+                if (other.p_type != PT_LOAD || &other == &*own) continue;
+                const std::uintptr_t in_memory = info->dlpi_addr + other.p_vaddr;
+                if (in_memory >= code.end) code.free_to = std::min(code.free_to, in_memory);
+                // The file's bytes at the same distance from the code's own.
+                const std::uintptr_t in_file = code.start + (other.p_offset - code.offset);
+                if (other.p_offset > code.offset) code.free_to = std::min(code.free_to, in_file);
             }
             return 1;
         },
@@ -100,18 +103,21 @@ Code programCode() {
     return code;
 }
 
-/// Grows the code's mapping over the file's padding up to the end of the huge page that holds its end, so that the
-/// page is whole. The kernel's own mapping grows, as a mapping of the same file made beside it would stay apart.
-bool mapPadding(const Code& code) {
+/// Grows the code's mapping over what follows it in the file, up to `to`, where that is only padding. The kernel's own
+/// mapping grows, as a mapping of the same file made beside it would stay apart from it.
+bool growOverPadding(const Code& code, std::uintptr_t to) {
     const std::uintptr_t from = upTo(code.end, SMALL_PAGE);
-    if (code.padded_to == 0 || from >= code.padded_to) return code.padded_to != 0;
+    if (from >= to) return true;
+    if (to > code.free_to) return false;
     // Only what the file holds: past its end the pages could not be read.
     struct stat file {};
-    const std::uintptr_t needed = code.offset + (code.padded_to - code.start);
-    if (stat("/proc/self/exe", &file) != 0 || static_cast<std::uintptr_t>(file.st_size) < needed) return false;
+    if (stat("/proc/self/exe", &file) != 0 ||
+        static_cast<std::uintptr_t>(file.st_size) < code.offset + (to - code.start)) {
+        return false;
+    }
     // Its last page, grown in place; nowhere else, which the lack of a flag to move it makes sure of.
     void* const last_page = at(from - SMALL_PAGE);
-    return mremap(last_page, SMALL_PAGE, SMALL_PAGE + (code.padded_to - from), 0) == last_page;
+    return mremap(last_page, SMALL_PAGE, SMALL_PAGE + (to - from), 0) == last_page;
 }
 
 std::size_t holdCode() {
@@ -119,7 +125,8 @@ std::size_t holdCode() {
     // A huge page of the file can only be mapped where the file's offset and the address agree on where one starts.
     if (code.end <= code.start || (code.start - code.offset) % HUGE_PAGE != 0) return 0;
     const std::uintptr_t first = upTo(code.start, HUGE_PAGE);
-    const std::uintptr_t last = mapPadding(code) ? code.padded_to : code.end / HUGE_PAGE * HUGE_PAGE;
+    const std::uintptr_t whole = upTo(code.end, HUGE_PAGE);
+    const std::uintptr_t last = growOverPadding(code, whole) ? whole : code.end / HUGE_PAGE * HUGE_PAGE;
     if (last <= first) return 0;
     void* const address = at(first);
     // Where the system cannot put it in huge pages at once, it may in time.
