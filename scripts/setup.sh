@@ -3,7 +3,7 @@
 BUILD_PACKAGES=(g++ cmake ninja-build ccache mold pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
     libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-nanum fonts-dejavu-core fonts-noto-color-emoji
     libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev liblitehtml-dev libgumbo-dev libcli11-dev
-    libcpp-httplib-dev libgtest-dev libgmock-dev libglib2.0-dev libx11-dev libx11-xcb-dev libxext-dev)
+    libcpp-httplib-dev libgtest-dev libgmock-dev libglib2.0-dev libx11-dev libx11-xcb-dev libxcb-shm0-dev libxext-dev)
 # What typing Korean in a real window takes: a D-Bus session and Debian's two input methods with their Hangul engines.
 INPUT_METHOD_PACKAGES=(dbus-daemon libglib2.0-bin ibus ibus-hangul fcitx5 fcitx5-hangul x11-utils)
 

@@ -11,6 +11,9 @@
 #include <string>
 #include <thread>
 
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -24,6 +27,7 @@
 #include "platform/display/Stage.h"
 #include "platform/loop/Loop.h"
 #include "platform/render/Renderer.h"
+#include "platform/window/Framebuffer.h"
 #include "platform/window/Window.h"
 
 namespace gorvane {
@@ -267,6 +271,64 @@ TEST(Window, ShowsTheWholeStageAfterEachChangeOfSizeOrCover) {
     XCloseDisplay(x);
     Loop::runEvent([] { Stage::root().removeChildren(); });
     window.turn();
+}
+
+TEST(Window, ShowsItsPicturesOverAConnectionOfItsOwnAlsoOnceItsMemoryIsMadeAnew) {
+    const OwnDisplay display;
+    if (!display.running()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Window* window = SDL_CreateWindow("Framebuffer", 0, 0, 200, 100, SDL_WINDOW_SHOWN);
+    ASSERT_NE(window, nullptr);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_EQ(SDL_GetWindowWMInfo(window, &info), SDL_TRUE);
+    Display* sdl = info.info.x11.display;
+    auto framebuffer = Framebuffer::of(window);
+    ASSERT_TRUE(framebuffer->shownFromSurface()) << "the X server takes the pixels from memory shared with it";
+    Display* x = XOpenDisplay(nullptr);
+    ASSERT_NE(x, nullptr);
+    const auto shownAt = [&](int at_x, int at_y) {
+        XImage* image = XGetImage(x, info.info.x11.window, at_x, at_y, 1, 1, AllPlanes, ZPixmap);
+        const std::uint32_t pixel = image != nullptr ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
+        if (image != nullptr) XDestroyImage(image);
+        return pixel;
+    };
+
+    const struct {
+        int width;
+        int height;
+        std::uint32_t colour;
+    } steps[] = {{200, 100, 0xC04020}, {320, 180, 0x20A060}, {150, 90, 0x3060E0}};
+    std::uint64_t made = framebuffer->surfacesMade();
+    for (const auto& [width, height, colour] : steps) {
+        SDL_SetWindowSize(window, width, height);
+        SDL_Surface* surface = nullptr;
+        for (int tries = 0; tries < 500 && (surface == nullptr || surface->w != width); ++tries) {
+            SDL_PumpEvents();
+            surface = framebuffer->surface();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(surface != nullptr && surface->w == width && surface->h == height) << width << " x " << height;
+        EXPECT_EQ(framebuffer->surfacesMade(), made + (width == 200 ? 0 : 1)) << "made anew for a new size";
+        made = framebuffer->surfacesMade();
+        SDL_FillRect(surface, nullptr, colour);
+        XFlush(sdl);
+        const std::uint64_t written = xcb_total_written(XGetXCBConnection(sdl));
+        const SDL_Rect whole{0, 0, width, height};
+        framebuffer->show({&whole, 1});
+        XFlush(sdl);
+        EXPECT_EQ(xcb_total_written(XGetXCBConnection(sdl)), written) << "nothing of a showing goes through SDL's";
+        bool shown = false;
+        for (int tries = 0; tries < 500 && !shown; ++tries) {
+            shown = shownAt(0, 0) == colour && shownAt(width - 1, height - 1) == colour;
+            if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(shown) << width << " x " << height;
+    }
+    XCloseDisplay(x);
+    framebuffer.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(Window, RunsUntilAQuitComesFromTheWindowSystemASignalOrAnotherThread) {

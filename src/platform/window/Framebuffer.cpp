@@ -1,14 +1,25 @@
 #include "platform/window/Framebuffer.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
 
 namespace gorvane {
 namespace {
@@ -30,6 +41,192 @@ private:
     SDL_Window* window_;
 };
 
+/// A connection to the X server of the framebuffer's own, over which only its requests go, each written straight to
+/// the socket. Through Xlib, each showing would take Xlib's and XCB's locks, look up the extension, and have XCB poll
+/// the connection before writing: on an idle window a showing is the one request of a wake, and that poll alone a
+/// fifth of what sending it costs. XCB opens it and sets it up; from then on XCB neither writes nor reads it, and the
+/// few replies that it needs later, when the memory is made anew, are read here.
+class OwnConnection {
+public:
+    /// Where the server speaks shared memory and makes a context for the window; else nothing.
+    static std::unique_ptr<OwnConnection> open(Display* display, ::Window window) {
+        int screen = 0;
+        auto own = std::unique_ptr<OwnConnection>(new OwnConnection(xcb_connect(DisplayString(display), &screen)));
+        xcb_connection_t* connection = own->connection_;
+        if (xcb_connection_has_error(connection) != 0) return nullptr;
+        const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection, &xcb_shm_id);
+        if (shm == nullptr || shm->present == 0) return nullptr;
+        own->major_ = shm->major_opcode;
+        own->window_ = window;
+        own->gc_ = xcb_generate_id(connection);
+        // Reused: the server lets go of it with each detach.
+        own->segment_ = xcb_generate_id(connection);
+        const std::uint32_t no_exposures = 0;
+        const xcb_void_cookie_t made =
+            xcb_create_gc_checked(connection, own->gc_, window, XCB_GC_GRAPHICS_EXPOSURES, &no_exposures);
+        if (!none(xcb_request_check(connection, made))) return nullptr;
+        // Its sequence number is the last that XCB gave: the requests written here count on from it.
+        const xcb_get_input_focus_cookie_t last = xcb_get_input_focus(connection);
+        if (none(xcb_get_input_focus_reply(connection, last, nullptr))) return nullptr;
+        own->sent_ = last.sequence;
+        own->fd_ = xcb_get_file_descriptor(connection);
+        return own;
+    }
+
+    OwnConnection(const OwnConnection&) = delete;
+    OwnConnection& operator=(const OwnConnection&) = delete;
+    ~OwnConnection() { xcb_disconnect(connection_); }
+
+    /// Whether the server took the memory.
+    bool attach(int shmid) {
+        const xcb_shm_attach_request_t attach{.major_opcode = major_,
+                                              .minor_opcode = XCB_SHM_ATTACH,
+                                              .length = sizeof(xcb_shm_attach_request_t) / 4,
+                                              .shmseg = segment_,
+                                              .shmid = static_cast<std::uint32_t>(shmid),
+                                              .read_only = 0,
+                                              .pad0 = {}};
+        const std::uint16_t attached = next();
+        return write(&attach, sizeof attach) && roundTrip(attached);
+    }
+
+    /// Returns once the server has read all that was shown from the memory.
+    void detach() {
+        const xcb_shm_detach_request_t detach{.major_opcode = major_,
+                                              .minor_opcode = XCB_SHM_DETACH,
+                                              .length = sizeof(xcb_shm_detach_request_t) / 4,
+                                              .shmseg = segment_};
+        next();
+        if (write(&detach, sizeof detach)) roundTrip(std::nullopt);
+    }
+
+    /// Shows these rectangles of the memory, each where it is in the window.
+    void put(const XImage& image, std::span<const SDL_Rect> rects) {
+        requests_.clear();
+        for (const SDL_Rect& rect : rects) {
+            const auto unsigned16 = [](int value) { return static_cast<std::uint16_t>(value); };
+            requests_.push_back({.major_opcode = major_,
+                                 .minor_opcode = XCB_SHM_PUT_IMAGE,
+                                 .length = sizeof(xcb_shm_put_image_request_t) / 4,
+                                 .drawable = window_,
+                                 .gc = gc_,
+                                 .total_width = unsigned16(image.width),
+                                 .total_height = unsigned16(image.height),
+                                 .src_x = unsigned16(rect.x),
+                                 .src_y = unsigned16(rect.y),
+                                 .src_width = unsigned16(rect.w),
+                                 .src_height = unsigned16(rect.h),
+                                 .dst_x = static_cast<std::int16_t>(rect.x),
+                                 .dst_y = static_cast<std::int16_t>(rect.y),
+                                 .depth = static_cast<std::uint8_t>(image.depth),
+                                 .format = XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                 .send_event = 0,
+                                 .pad0 = 0,
+                                 .shmseg = segment_,
+                                 .offset = 0});
+            next();
+        }
+        write(requests_.data(), requests_.size() * sizeof(xcb_shm_put_image_request_t));
+        // None of these is answered; only an error would come, and what came is read now and then, so that it never
+        // fills the connection.
+        if (++puts_ % READ_EVERY == 0) readWhatCame();
+    }
+
+private:
+    explicit OwnConnection(xcb_connection_t* connection) : connection_(connection) {}
+
+    /// Whether XCB gave nothing; frees what it gave.
+    template <typename Given>
+    static bool none(Given* given) {
+        std::free(given);  // NOLINT(cppcoreguidelines-no-malloc): XCB's own
+        return given == nullptr;
+    }
+
+    /// The sequence number of the request about to be written, as the server counts them.
+    std::uint16_t next() { return static_cast<std::uint16_t>(++sent_); }
+
+    void waitFor(short events) const {
+        pollfd ready{.fd = fd_, .events = events, .revents = 0};
+        poll(&ready, 1, -1);
+    }
+
+    bool write(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const char*>(data);
+        while (size > 0) {
+            const ssize_t written = send(fd_, bytes, size, MSG_NOSIGNAL);
+            if (written < 0 && (errno == EINTR || errno == EAGAIN)) {
+                if (errno == EAGAIN) waitFor(POLLOUT);
+                continue;
+            }
+            if (written <= 0) return false;
+            bytes += written;
+            size -= static_cast<std::size_t>(written);
+        }
+        return true;
+    }
+
+    bool read(void* data, std::size_t size) {
+        auto* bytes = static_cast<std::uint8_t*>(data);
+        while (size > 0) {
+            const ssize_t got = recv(fd_, bytes, size, 0);
+            if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+                if (errno == EAGAIN) waitFor(POLLIN);
+                continue;
+            }
+            if (got <= 0) return false;
+            bytes += got;
+            size -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+    /// Reads, without waiting, what the server sent unasked: errors and events, all of one size.
+    void readWhatCame() {
+        std::array<std::uint8_t, 64 * PACKET> sink{};
+        for (ssize_t got = 0; (got = recv(fd_, sink.data(), sink.size(), MSG_DONTWAIT)) > 0;) {
+            into_packet_ = (into_packet_ + static_cast<std::size_t>(got)) % PACKET;
+        }
+    }
+
+    /// Asks for a reply and reads up to it; whether no error came meanwhile for the request of that sequence number.
+    bool roundTrip(std::optional<std::uint16_t> checked) {
+        const xcb_get_input_focus_request_t focus{.major_opcode = XCB_GET_INPUT_FOCUS, .pad0 = 0, .length = 1};
+        const std::uint16_t asked = next();
+        if (!write(&focus, sizeof focus)) return false;
+        std::array<std::uint8_t, PACKET> packet{};
+        if (into_packet_ > 0 && !read(packet.data(), PACKET - std::exchange(into_packet_, 0))) return false;
+        for (bool fine = true;;) {
+            if (!read(packet.data(), packet.size())) return false;
+            xcb_generic_reply_t header{};
+            std::memcpy(&header, packet.data(), sizeof header);
+            if (header.response_type == 0 && header.sequence == checked) fine = false;
+            // Only replies, and events of the kind that XCB calls generic, run on past the packet.
+            const bool longer = header.response_type == 1 || header.response_type == XCB_GE_GENERIC;
+            for (std::size_t more = longer ? std::size_t{header.length} * 4 : 0; more > 0;) {
+                const std::size_t part = std::min(more, packet.size());
+                if (!read(packet.data(), part)) return false;
+                more -= part;
+            }
+            if (header.response_type == 1 && header.sequence == asked) return fine;
+        }
+    }
+
+    static constexpr std::size_t PACKET = 32;
+    static constexpr std::uint64_t READ_EVERY = 1024;
+
+    xcb_connection_t* connection_;
+    int fd_ = -1;
+    std::uint8_t major_ = 0;
+    xcb_window_t window_ = 0;
+    xcb_gcontext_t gc_ = 0;
+    xcb_shm_seg_t segment_ = 0;
+    std::uint32_t sent_ = 0;
+    std::uint64_t puts_ = 0;
+    /// How far into a packet what was last read without waiting ended.
+    std::size_t into_packet_ = 0;
+    std::vector<xcb_shm_put_image_request_t> requests_;
+};
+
 bool attach_failed = false;
 
 int noteAttachFailed(Display* /*unused*/, XErrorEvent* /*unused*/) {
@@ -44,7 +241,8 @@ int noteAttachFailed(Display* /*unused*/, XErrorEvent* /*unused*/) {
 class SharedWithServer final : public Framebuffer {
 public:
     SharedWithServer(SDL_Window* window, Display* display, ::Window xwindow, const XWindowAttributes& attributes)
-        : window_(window),
+        : own_(OwnConnection::open(display, xwindow)),
+          window_(window),
           display_(display),
           xwindow_(xwindow),
           visual_(attributes.visual),
@@ -75,13 +273,11 @@ public:
         shared_.shmaddr = image_->data = static_cast<char*>(memory);
         shared_.readOnly = False;
 
-        attach_failed = false;
-        XSync(display_, False);
-        const auto before = XSetErrorHandler(&noteAttachFailed);
-        attached_ = XShmAttach(display_, &shared_) != 0;
-        XSync(display_, False);
-        XSetErrorHandler(before);
-        attached_ = attached_ && !attach_failed;
+        if (own_ != nullptr) {
+            attached_ = own_->attach(shared_.shmid);
+        } else {
+            attached_ = attachThroughXlib();
+        }
         if (!attached_) return false;
 
         surface_ = SDL_CreateRGBSurfaceWithFormatFrom(image_->data, width, height, 32, image_->bytes_per_line,
@@ -89,6 +285,16 @@ public:
         // New memory, all zeros: black.
         ++surfaces_made_;
         return surface_ != nullptr;
+    }
+
+    bool attachThroughXlib() {
+        attach_failed = false;
+        XSync(display_, False);
+        const auto before = XSetErrorHandler(&noteAttachFailed);
+        const bool attached = XShmAttach(display_, &shared_) != 0;
+        XSync(display_, False);
+        XSetErrorHandler(before);
+        return attached && !attach_failed;
     }
 
     SDL_Surface* surface() override {
@@ -105,10 +311,14 @@ public:
 
     void show(std::span<const SDL_Rect> rects) override {
         if (surface_ == nullptr) return;
+        shown_.clear();
         for (const SDL_Rect& rect : rects) {
             const SDL_Rect inside{0, 0, surface_->w, surface_->h};
             SDL_Rect shown;
-            if (SDL_IntersectRect(&rect, &inside, &shown) != SDL_TRUE) continue;
+            if (SDL_IntersectRect(&rect, &inside, &shown) == SDL_TRUE) shown_.push_back(shown);
+        }
+        if (own_ != nullptr) return own_->put(*image_, shown_);
+        for (const SDL_Rect& shown : shown_) {
             XShmPutImage(display_, xwindow_, gc_, image_, shown.x, shown.y, shown.x, shown.y, shown.w, shown.h, False);
         }
         // Sent with whatever else waits to go, when the window next waits for events: a flush of its own would read
@@ -118,12 +328,14 @@ public:
 private:
     void release() {
         if (surface_ != nullptr) SDL_FreeSurface(std::exchange(surface_, nullptr));
-        if (attached_) {
+        if (attached_ && own_ != nullptr) {
+            own_->detach();
+        } else if (attached_) {
             XShmDetach(display_, &shared_);
             // The server may still be reading what was sent.
             XSync(display_, False);
-            attached_ = false;
         }
+        attached_ = false;
         if (shared_.shmaddr != nullptr) shmdt(std::exchange(shared_.shmaddr, nullptr));
         if (image_ != nullptr) {
             // A macro, which names its argument twice.
@@ -133,6 +345,8 @@ private:
         }
     }
 
+    std::unique_ptr<OwnConnection> own_;
+    std::vector<SDL_Rect> shown_;
     SDL_Window* window_;
     Display* display_;
     ::Window xwindow_;
