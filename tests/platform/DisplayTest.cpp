@@ -19,6 +19,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/CompositeDrawing.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapeDrawing.h"
 #include "platform/text/Fonts.h"
@@ -998,6 +999,101 @@ TEST(Text, FindsTheTopOfTheNextLine) {
     EXPECT_EQ(text->lineTopFrom(second), second);
     EXPECT_GE(text->lineTopFrom(second + 1), second + 30);
     EXPECT_EQ(text->lineTopFrom(1000), text->extent().bottom());
+}
+
+TEST(Text, AClockThatTicksIsLaidOutAFewSecondsAheadOfItsTime) {
+    TextField field({.size = 24}, 160, 30);
+    const auto shown = [&](const std::string& text) {
+        field.setText(text);
+        Scene scene;
+        field.collect(scene, {});
+        return scene.size() == 1 ? scene[0].drawing : nullptr;
+    };
+    const auto texts = [](const DrawingPtr& drawing) {
+        std::vector<std::string> all;
+        for (const DrawingPtr& next : drawing->upcoming()) all.emplace_back(next->text());
+        return all;
+    };
+    EXPECT_TRUE(texts(shown("(00:01:00)")).empty()) << "one showing tells nothing of the next";
+    const DrawingPtr ticked = shown("(00:00:59)");
+    const std::vector<DrawingPtr> ahead = ticked->upcoming();
+    EXPECT_EQ(texts(ticked), (std::vector<std::string>{"(00:00:58)", "(00:00:57)", "(00:00:56)", "(00:00:55)",
+                                                       "(00:00:54)", "(00:00:53)", "(00:00:52)"}));
+    ASSERT_EQ(ahead.size(), 7U);
+    for (int second = 58; second >= 52; --second) {
+        EXPECT_EQ(shown(cat("(00:00:", second, ")")), ahead.at(58 - second)) << second;
+    }
+    EXPECT_EQ(texts(shown("(00:00:51)")).front(), "(00:00:50)") << "laid out again once all of them were shown";
+
+    // A clock that takes turns with a word comes back a few seconds on, where it was foreseen.
+    const std::vector<DrawingPtr> after_word = shown("(00:00:43)")->upcoming();
+    EXPECT_TRUE(texts(shown("Now open")).empty());
+    ASSERT_EQ(after_word.size(), 7U);
+    EXPECT_EQ(shown("(00:00:40)"), after_word.at(2));
+
+    const struct {
+        const char* before;
+        const char* now;
+        std::vector<std::string> ahead;
+    } cases[] = {
+        {"Ends in 00:59", "Ends in 01:00", {"Ends in 01:01", "Ends in 01:02"}},
+        {"09:59:58", "10:00:00", {"10:00:01", "10:00:02"}},
+        {"00:00:03", "00:00:02", {"00:00:01", "00:00:00"}},
+        {"Lv.3 00:10", "Lv.4 00:09", {}},
+        {"12:30", "12:30 ", {}},
+        {"00:00:10", "00:05:00", {}},
+        {"Rank 12", "Rank 11", {}},
+        {"1:2:3", "1:2:2", {}},
+    };
+    for (const auto& [before, now, wanted] : cases) {
+        TextField other({.size = 24}, 160, 30);
+        other.setText(before);
+        Scene first;
+        other.collect(first, {});
+        other.setText(now);
+        Scene second;
+        other.collect(second, {});
+        const std::vector<std::string> got = texts(second[0].drawing);
+        const auto upto = got.begin() + static_cast<long>(std::min(got.size(), wanted.size()));
+        EXPECT_EQ(std::vector(got.begin(), upto), wanted) << before << " -> " << now;
+        EXPECT_EQ(got.empty(), wanted.empty()) << before << " -> " << now;
+    }
+
+    // In another look, what was laid out ahead is not what would be shown.
+    const std::vector<DrawingPtr> old_look = shown("(00:00:35)")->upcoming();
+    ASSERT_FALSE(old_look.empty());
+    field.setColor(Color::rgb(0xFF0000));
+    EXPECT_NE(shown("(00:00:34)"), old_look.front());
+}
+
+TEST(Renderer, WhatIsLikelyToFollowADrawingIsRasterisedAlongWithIt) {
+    class Foreseeing : public Drawing {
+    public:
+        Foreseeing(std::uint64_t hash, double width, std::vector<DrawingPtr> next) : next_(std::move(next)) {
+            bounds_ = {0, 0, width, 10};
+            hash_ = hash;
+        }
+        void paint(Canvas& /*unused*/) const override { ++paints; }
+        std::vector<DrawingPtr> upcoming() const override { return next_; }
+        mutable int paints = 0;
+
+    private:
+        std::vector<DrawingPtr> next_;
+    };
+    const auto later = std::make_shared<Foreseeing>(2, 30, std::vector<DrawingPtr>{});
+    const auto soon = std::make_shared<Foreseeing>(1, 20, std::vector<DrawingPtr>{later});
+    const auto now = std::make_shared<Foreseeing>(0, 10, std::vector<DrawingPtr>{soon, later});
+    RasterCache cache(1 << 20);
+    const SceneItem item{{}, now};
+    EXPECT_EQ(cache.get(item, {}).area.w, 10) << "the raster asked for, not one of those made along with it";
+    const SceneItem next_item{{}, soon};
+    const SceneItem last_item{{}, later};
+    ASSERT_NE(cache.find(next_item, {}), nullptr);
+    ASSERT_NE(cache.find(last_item, {}), nullptr);
+    EXPECT_EQ(cache.find(last_item, {})->area.w, 30);
+    EXPECT_EQ(now->paints + soon->paints + later->paints, 3) << "each once";
+    cache.get(next_item, {});
+    EXPECT_EQ(later->paints, 1) << "what is kept is not rasterised again";
 }
 
 TEST(Text, ATextThatTurnsBetweenAFewValuesIsLaidOutOnce) {

@@ -27,6 +27,8 @@ public:
     /// The colour of a drawing that is nothing but its filled bounds.
     virtual const Color* solidColor() const { return nullptr; }
     virtual std::string_view text() const { return {}; }
+    /// Drawings likely to take its place soon, at the same size, that are best rasterised along with it.
+    virtual std::vector<std::shared_ptr<const Drawing>> upcoming() const { return {}; }
 
     const Rect& bounds() const { return bounds_; }
     /// Equal for drawings that look the same.

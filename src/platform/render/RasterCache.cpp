@@ -12,9 +12,13 @@
 namespace gorvane {
 namespace {
 
-std::uint64_t keyOf(const SceneItem& item, const Matrix& m) {
+std::uint64_t keyOf(const Drawing& drawing, const ColorMatrix* tone, const Matrix& m) {
     const auto step = [](double value) { return toInt(std::round(value * 8192)); };
-    return Hash(item.drawing->hash(), item.tone, step(m.a), step(m.b), step(m.c), step(m.d)).value();
+    return Hash(drawing.hash(), tone, step(m.a), step(m.b), step(m.c), step(m.d)).value();
+}
+
+std::uint64_t keyOf(const SceneItem& item, const Matrix& m) {
+    return keyOf(*item.drawing, item.tone, m);
 }
 
 std::size_t bytesOf(const Raster& raster) {
@@ -84,30 +88,43 @@ const Raster& RasterCache::get(const SceneItem& item, const Matrix& linear) {
     if (const Raster* cached = find(item, linear)) return *cached;
     const Wanted one{&item, linear};
     prepare(std::span(&one, 1));
-    return newest_first_.front().second;
+    return *find(item, linear);
 }
 
 void RasterCache::prepare(std::span<const Wanted> wanted) {
-    std::vector<RasterJob> jobs;
-    std::vector<const Wanted*> missing;
+    struct Missing {
+        DrawingPtr drawing;
+        const ColorMatrix* tone;
+        Matrix linear;
+        std::uint64_t key;
+    };
+    std::vector<Missing> missing;
     std::unordered_set<std::uint64_t> keys;
+    const auto want = [&](DrawingPtr drawing, const ColorMatrix* tone, const Matrix& linear) {
+        const std::uint64_t key = keyOf(*drawing, tone, linear);
+        if (by_key_.contains(key) || !keys.insert(key).second) return;
+        missing.push_back({std::move(drawing), tone, linear, key});
+    };
     for (const Wanted& one : wanted) {
-        const std::uint64_t key = keyOf(*one.item, one.linear);
-        if (by_key_.contains(key) || !keys.insert(key).second) continue;
-        const Rect area = one.linear.apply(one.item->drawing->bounds()).roundedOut();
-        jobs.push_back({one.item->drawing.get(), one.linear, area});
-        missing.push_back(&one);
+        want(one.item->drawing, one.item->tone, one.linear);
+        // What is likely to follow it in its place is rasterised now, with the caches warm from it, if not already.
+        for (DrawingPtr& next : one.item->drawing->upcoming()) want(std::move(next), one.item->tone, one.linear);
+    }
+    std::vector<RasterJob> jobs;
+    jobs.reserve(missing.size());
+    for (const Missing& one : missing) {
+        jobs.push_back({one.drawing.get(), one.linear, one.linear.apply(one.drawing->bounds()).roundedOut()});
     }
     Canvas::rasterise(jobs);
 
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const SceneItem& item = *missing[i]->item;
+        const Missing& one = missing[i];
         Raster raster{std::move(jobs[i].canvas), jobs[i].area};
-        if (item.tone != nullptr) raster.canvas->filter(*item.tone);
-        raster.opaque = opaquePartOf(raster, missing[i]->linear.apply(item.drawing->bounds()));
+        if (one.tone != nullptr) raster.canvas->filter(*one.tone);
+        raster.opaque = opaquePartOf(raster, one.linear.apply(one.drawing->bounds()));
         size_ += bytesOf(raster);
-        newest_first_.emplace_front(keyOf(item, missing[i]->linear), std::move(raster));
-        by_key_[newest_first_.front().first] = newest_first_.begin();
+        newest_first_.emplace_front(one.key, std::move(raster));
+        by_key_[one.key] = newest_first_.begin();
     }
 }
 

@@ -138,6 +138,14 @@ TextDrawing::TextDrawing(const RichText& text, const TextStyle& style, Point box
 
 TextDrawing::~TextDrawing() = default;
 
+std::vector<std::shared_ptr<const Drawing>> TextDrawing::upcoming() const {
+    std::vector<std::shared_ptr<const Drawing>> kept;
+    for (const auto& next : upcoming_) {
+        if (auto drawing = next.lock()) kept.push_back(std::move(drawing));
+    }
+    return kept;
+}
+
 void TextDrawing::fitLine(Point box, double smallest) {
     const double needed = std::min(1.0, box.x / std::max(1.0, layout_->logical().w));
     fit_.d = std::max(needed, smallest);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/Drawing.h"
 #include "platform/text/RichText.h"
@@ -22,6 +23,9 @@ public:
 
     void paint(Canvas& canvas) const override;
     std::string_view text() const override { return text_; }
+    std::vector<std::shared_ptr<const Drawing>> upcoming() const override;
+    /// Names the texts that are likely to follow it, as a clock's next seconds; whoever keeps them keeps them.
+    void foresee(std::vector<std::weak_ptr<const TextDrawing>> next) const { upcoming_ = std::move(next); }
 
     /// The lines' own rectangle in the box.
     const Rect& extent() const { return extent_; }
@@ -47,6 +51,7 @@ private:
     /// From the layout's coordinates to the box's.
     Matrix fit_;
     Rect extent_;
+    mutable std::vector<std::weak_ptr<const TextDrawing>> upcoming_;
 };
 
 }  // namespace gorvane

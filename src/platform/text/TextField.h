@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/text/TextStyle.h"
@@ -40,8 +41,18 @@ protected:
     const std::string& source() const { return source_; }
 
 private:
+    /// A text that the field is likely to show soon, laid out before it is shown.
+    struct Ahead {
+        std::string source;
+        std::shared_ptr<const TextDrawing> drawing;
+    };
+
     const std::shared_ptr<const TextDrawing>& drawing() const;
     void layOutAnew();
+    void layOutAhead(const std::string& clock_before) const;
+    /// Forgets what was laid out ahead in the field's look or size.
+    void forgetAhead();
+    Point layoutBox() const { return {box_.x, style_.grow ? 0 : box_.y}; }
 
     TextStyle style_;
     Point box_;
@@ -49,6 +60,10 @@ private:
     TextKind kind_ = TextKind::plain;
     /// Laid out when first needed.
     mutable std::shared_ptr<const TextDrawing> drawing_;
+    /// What a clock in the text will read in the next seconds, oldest first.
+    mutable std::vector<Ahead> ahead_;
+    /// The last text shown that held a clock.
+    mutable std::string last_clock_;
 };
 
 }  // namespace gorvane
