@@ -150,34 +150,32 @@ private:
         poll(&ready, 1, -1);
     }
 
-    bool write(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const char*>(data);
-        while (size > 0) {
-            const ssize_t written = send(fd_, bytes, size, MSG_NOSIGNAL);
-            if (written < 0 && (errno == EINTR || errno == EAGAIN)) {
-                if (errno == EAGAIN) waitFor(POLLOUT);
+    /// Moves all of `size` bytes with `step`, a send or a receive that moves some of them from where it is given,
+    /// waiting for the socket whenever it takes or gives nothing yet.
+    template <typename Step>
+    bool whole(std::size_t size, short events, const Step& step) const {
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t moved = step(done, size - done);
+            if (moved < 0 && (errno == EINTR || errno == EAGAIN)) {
+                if (errno == EAGAIN) waitFor(events);
                 continue;
             }
-            if (written <= 0) return false;
-            bytes += written;
-            size -= static_cast<std::size_t>(written);
+            if (moved <= 0) return false;
+            done += static_cast<std::size_t>(moved);
         }
         return true;
     }
 
-    bool read(void* data, std::size_t size) {
-        auto* bytes = static_cast<std::uint8_t*>(data);
-        while (size > 0) {
-            const ssize_t got = recv(fd_, bytes, size, 0);
-            if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
-                if (errno == EAGAIN) waitFor(POLLIN);
-                continue;
-            }
-            if (got <= 0) return false;
-            bytes += got;
-            size -= static_cast<std::size_t>(got);
-        }
-        return true;
+    bool write(const void* data, std::size_t size) const {
+        const auto* bytes = static_cast<const char*>(data);
+        return whole(size, POLLOUT,
+                     [&](std::size_t done, std::size_t left) { return send(fd_, bytes + done, left, MSG_NOSIGNAL); });
+    }
+
+    bool read(void* data, std::size_t size) const {
+        auto* bytes = static_cast<char*>(data);
+        return whole(size, POLLIN,
+                     [&](std::size_t done, std::size_t left) { return recv(fd_, bytes + done, left, 0); });
     }
 
     /// Reads, without waiting, what the server sent unasked: errors and events, all of one size.
