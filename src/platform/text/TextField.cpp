@@ -92,7 +92,8 @@ TextField::TextField(TextStyle style, double width, double height) : style_(std:
 void TextField::setText(std::string text, TextKind kind) {
     if (text == source_ && kind == kind_) return;
     source_ = std::move(text);
-    kind_ = kind;
+    // What was laid out ahead was read as the other kind.
+    if (std::exchange(kind_, kind) != kind) forgetAhead();
     layOutAnew();
 }
 
