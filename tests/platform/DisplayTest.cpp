@@ -560,6 +560,46 @@ TEST(Renderer, RedrawingOnlyTheDamageGivesTheSamePictureAsDrawingAll) {
     EXPECT_TRUE(renderer.render(Stage::root()).empty());
 }
 
+TEST(Renderer, WhatLiesBeneathAPartThatKeepsChangingIsDrawnOnceUntilSomethingThereChanges) {
+    // A mark that bobs over a mine, and a flame that flickers over a torch, with a label over the mark and the ground
+    // beneath everything; then what lies beneath them changes, one way after another.
+    Clip& clip = stageClip(R"(
+        <group name="ground"><rect w="720" h="1280" fill="#203040 #405060"/></group>
+        <group name="mine" x="300" y="400"><rect w="160" h="90" r="12" fill="#806040/0.8"/>
+          <circle x="40" y="60" r="30" fill="#c0a060"/></group>
+        <group name="torch" x="100" y="400"><rect w="20" h="40" fill="#604020"/></group>
+        <group name="mark" x="340" y="380"><circle r="24" fill="#f0d040/0.9" stroke="#ffffff"/></group>
+        <group name="flame" x="110" y="395"><circle r="10" fill="#ff6000/0.8"/></group>
+        <group name="label" x="320" y="350"><rect w="80" h="20" fill="#ffffff/0.5"/></group>)");
+    Renderer renderer(1);
+    renderer.render(Stage::root());
+    const std::function<void()> changes_beneath[] = {
+        [&] { clip.child("mine").alpha = 0.6; },       [&] { clip.child("mine").moveTo(303, 401); },
+        [&] { clip.child("torch").moveTo(330, 390); }, [&] { clip.child("label").moveTo(322, 352); },
+        [&] { clip.child("mine").visible = false; },   [&] { clip.child("ground").alpha = 0.9; },
+        [&] { clip.child("ground").alpha = 1; },
+    };
+    std::vector<std::uint64_t> layers;
+    for (int step = 1; step <= 70; ++step) {
+        const int bob = step % 8 < 4 ? step % 8 : 8 - step % 8;
+        clip.child("mark").y = 380 + 2 * bob;
+        if (step % 3 == 0) clip.child("flame").alpha = step % 6 == 0 ? 0.8 : 0.5;
+        if (step % 10 == 0) changes_beneath[step / 10 - 1]();
+        const std::uint64_t before = renderer.layersDrawn();
+        ASSERT_FALSE(renderer.render(Stage::root()).empty()) << step;
+        layers.push_back(renderer.layersDrawn() - before);
+        Renderer fresh(1);
+        fresh.render(Stage::root());
+        ASSERT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels())) << "step " << step;
+    }
+    // The mark's rectangle is the ground and the mine, the mark and the label over it; the flame's, in every third
+    // picture, the ground, the torch and the flame. Once each has changed in a picture not long before, what lies
+    // beneath it is one layer.
+    EXPECT_EQ(std::vector(layers.begin(), layers.begin() + 9), (std::vector<std::uint64_t>{4, 3, 6, 3, 3, 5, 3, 3, 5}));
+    EXPECT_GT(layers[9], 3) << "the mine changed beneath the mark";
+    EXPECT_EQ(layers[10], 3) << "kept again at once for a part that changed lately";
+}
+
 TEST(Renderer, KeepsItsPictureInMemoryOutsideItAsInItsOwn) {
     Clip& clip = stageClip(R"(
         <rect w="720" h="1280" fill="#203040/0.7"/>

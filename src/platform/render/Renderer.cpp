@@ -30,6 +30,15 @@ constexpr std::size_t MOST_DAMAGE_RECTS = 12;
 /// Of the items of a scene like the last, how many may stand in the place of others for the two to be compared place
 /// by place: where more do, some came or went, and the others are found where they went.
 constexpr long MOST_REPLACED_IN_PLACE = 8;
+/// What lies beneath a part that changes is kept for a few parts at once, each over at most this part of the frame.
+constexpr std::size_t PARTS_WITH_BENEATH_KEPT = 4;
+constexpr double MOST_BENEATH_IN_FRAMES = 64;
+/// The pictures before what lies beneath a part is kept again once the part left it unused.
+constexpr std::uint64_t MOVER_PATIENCE = 24;
+/// A part that changes is one of the last few to have changed lowest where they are, within a few pictures, as a
+/// flame that flickers every few frames while a mark bobs in the others.
+constexpr std::size_t MOVERS_KEPT = 8;
+constexpr std::uint64_t MOVER_MEMORY = 6;
 
 /// Told of a picture that changed though no look did, when the tests ask for each picture to be checked so.
 std::function<void(const std::string&)> untracked;
@@ -84,6 +93,32 @@ struct Change {
 struct Steady {
     std::size_t now;
     std::size_t before;
+};
+
+/// Pixels that a composite or a fill writes in place of the picture's, and where they stand on it.
+struct Into {
+    pixman_image_t* image = nullptr;
+    double x = 0;
+    double y = 0;
+};
+
+/// What lies beneath a part that keeps changing, composited once: the items below it that touch the region, on pixels
+/// of its own.
+struct Beneath {
+    std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)> pixels{nullptr, &pixman_image_unref};
+    Rect region;
+    /// The part's key and where it is shown: everything below it is in the pixels.
+    std::uint64_t key = 0;
+    std::size_t part = 0;
+    /// How many pictures copied them, and the picture in which they were composited.
+    long uses = 0;
+    std::uint64_t kept_in = 0;
+};
+
+/// A part that changed lowest where it is, and the picture in which it last did.
+struct Mover {
+    std::uint64_t key = 0;
+    std::uint64_t picture = 0;
 };
 
 /// A key of the last frame, and where it was shown.
@@ -261,6 +296,7 @@ struct Renderer::State {
             adoptAnew();
         }
         if (in_place) findHiddenInPlace();
+        forgetBeneath(in_place && !blank);
         std::vector<Rect> damage;
         for (std::size_t i = 0; i < changes.size(); ++i) {
             if (!(in_place ? hidden_in_place[i] : hiddenInBoth(changes[i]))) addDamage(damage, changes[i].area);
@@ -540,11 +576,120 @@ struct Renderer::State {
         while (bottom > 0 && !hidesAt(bottom - 1, rect)) --bottom;
         if (bottom == 0) {
             fill(rect, Color{}, 1);
+            ++layers_drawn;
         } else {
             --bottom;
+            if (const std::size_t part = lowestChange(rect); part != NO_MATCH && part > bottom) {
+                if (const Beneath* under = beneath(part, rect)) {
+                    composite(under->pixels.get(), under->region, rect, true, 1);
+                    ++layers_drawn;
+                    bottom = part;
+                }
+            }
         }
         for (std::size_t i = bottom; i < shown.size(); ++i) {
-            if (areas[i].touches(rect) && !areas[i].empty()) draw(shown[i], areas[i].intersected(rect));
+            if (!areas[i].touches(rect) || areas[i].empty()) continue;
+            draw(shown[i], areas[i].intersected(rect));
+            ++layers_drawn;
+        }
+    }
+
+    /// The lowest item that changed in this picture where the rectangle is, or none.
+    std::size_t lowestChange(const Rect& rect) const {
+        std::size_t lowest = NO_MATCH;
+        for (const Change& change : changes) {
+            if (change.now != NO_MATCH && change.area.touches(rect)) lowest = std::min(lowest, change.now);
+        }
+        return lowest;
+    }
+
+    /// What lies beneath the item at `part` around the rectangle, where everything there has stood still since it was
+    /// kept. It is kept for an item that changed lowest in one of the last few pictures too, as a part that bobs or
+    /// flickers over what stands still does in each of its frames.
+    const Beneath* beneath(std::size_t part, const Rect& rect) {
+        const std::uint64_t key = shown[part].item.key;
+        const bool changed_lately = noteMover(key);
+        Beneath* same = nullptr;
+        for (Beneath& one : under) {
+            if (one.pixels == nullptr || one.key != key || one.part != part) continue;
+            if (one.region.contains(rect)) {
+                ++one.uses;
+                return &one;
+            }
+            same = &one;
+        }
+        if (!changed_lately) return nullptr;
+        // A part that left what was kept for it before any picture used it moves too far: nothing is kept for it
+        // for a while.
+        if (same != nullptr && same->uses == 0 && picture - same->kept_in < MOVER_PATIENCE) return nullptr;
+        Beneath& slot = same != nullptr ? *same : *std::ranges::min_element(under, {}, [](const Beneath& one) {
+            return one.pixels == nullptr ? -1 : one.uses;
+        });
+        slot.pixels.reset();
+        return keepBeneath(slot, key, part, rect) ? &slot : nullptr;
+    }
+
+    /// Notes that the part under that key changed lowest where it is in this picture, and tells whether it did so in
+    /// one of the last few pictures too.
+    bool noteMover(std::uint64_t key) {
+        const auto same = std::ranges::find(movers, key, &Mover::key);
+        auto& mover = same != movers.end() ? *same : *std::ranges::min_element(movers, {}, &Mover::picture);
+        const bool lately = same != movers.end() && picture - mover.picture <= MOVER_MEMORY;
+        mover = {key, picture};
+        return lately;
+    }
+
+    /// Composites into pixels of the slot's own what lies beneath the part around the rectangle, from the topmost item
+    /// that hides all of it up: only where each of those is a raster or a plain rectangle on whole pixels, which give
+    /// the same pixels wherever they are cut.
+    bool keepBeneath(Beneath& slot, std::uint64_t key, std::size_t part, const Rect& rect) {
+        const double margin = std::max(4.0, std::round(std::min(rect.w, rect.h) / 4));
+        const Rect region = rect.grown(margin).intersected(frame);
+        if (region.w * region.h > frame.w * frame.h / MOST_BENEATH_IN_FRAMES) return false;
+        std::vector<std::size_t>& layers = beneath_layers;
+        layers.clear();
+        bool hidden = false;
+        for (std::size_t i = part; i-- > 0 && !hidden;) {
+            if (areas[i].empty() || !areas[i].touches(region)) continue;
+            const Shown& one = shown[i];
+            const bool whole = one.method == Method::fill ? areas[i] == rounded(areas[i])
+                                                          : one.method == Method::copy && forPixman(rasterOf(one));
+            if (!whole) return false;
+            layers.push_back(i);
+            hidden = hidesAt(i, region);
+        }
+        // A single layer is copied as cheaply from where it is.
+        if (!hidden || layers.size() < 2) return false;
+        const pixman_format_code_t format = pixman_image_get_format(target());
+        slot.pixels.reset(pixman_image_create_bits(format, toInt(region.w), toInt(region.h), nullptr, 0));
+        if (slot.pixels == nullptr) return false;
+        const Into into{slot.pixels.get(), region.x, region.y};
+        for (auto i = layers.rbegin(); i != layers.rend(); ++i) {
+            const Shown& one = shown[*i];
+            const Rect place = areas[*i].intersected(region);
+            if (one.method == Method::fill) {
+                fill(place, *one.item.drawing->solidColor(), one.item.alpha, into);
+            } else {
+                copy(one, place, into);
+            }
+        }
+        slot.key = key;
+        slot.part = part;
+        slot.region = region;
+        slot.uses = 0;
+        slot.kept_in = picture;
+        return true;
+    }
+
+    /// Lets go of what was kept beneath a part where something beneath it changed; of all of it when the items may
+    /// stand elsewhere than they stood.
+    void forgetBeneath(bool in_place) {
+        for (Beneath& one : under) {
+            if (one.pixels == nullptr) continue;
+            const bool changed = std::ranges::any_of(changes, [&](const Change& change) {
+                return change.now < one.part && change.area.touches(one.region);
+            });
+            if (!in_place || changed) one.pixels.reset();
         }
     }
 
@@ -561,7 +706,7 @@ struct Renderer::State {
 
     /// Fills a rectangle with a colour straight through pixman, with cairo's pixels: what cairo walks on its way there
     /// (its state, the path, the clip, the compositor) is most of the cost of a small rectangle.
-    void fill(const Rect& rect, const Color& color, double alpha) {
+    void fill(const Rect& rect, const Color& color, double alpha, const Into& into = {}) {
         if (rect != rounded(rect)) {
             // Its edges cover parts of pixels, which only cairo's rasteriser knows how to blend.
             cairo_set_source_rgba(canvas.cr, color.r, color.g, color.b, color.a * alpha);
@@ -573,28 +718,31 @@ struct Renderer::State {
             rect.intersected({0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)});
         const SolidColor solid(color, alpha);
         if (part.empty() || solid.clear()) return;
-        const int x = toInt(part.x);
-        const int y = toInt(part.y);
+        const int x = toInt(part.x - into.x);
+        const int y = toInt(part.y - into.y);
         const int w = toInt(part.w);
         const int h = toInt(part.h);
-        cairo_surface_flush(canvas.surface);
-        pixman_image_t* into = target();
+        if (into.image == nullptr) cairo_surface_flush(canvas.surface);
+        pixman_image_t* image = into.image != nullptr ? into.image : target();
         if (solid.opaque()) {
             // Over or in place of what is there, an opaque colour gives the same pixels: cairo then writes them.
-            pixman_fill(pixman_image_get_data(into), pixman_image_get_stride(into) / 4, 32, x, y, w, h, solid.pixel());
+            pixman_fill(pixman_image_get_data(image), pixman_image_get_stride(image) / 4, 32, x, y, w, h,
+                        solid.pixel());
         } else {
             pixman_image_t* source = pixman_image_create_solid_fill(&solid.color);
-            pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, into, 0, 0, 0, 0, x, y, w, h);
+            pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, image, 0, 0, 0, 0, x, y, w, h);
             pixman_image_unref(source);
         }
-        cairo_surface_mark_dirty_rectangle(canvas.surface, x, y, w, h);
+        if (into.image == nullptr) cairo_surface_mark_dirty_rectangle(canvas.surface, x, y, w, h);
     }
 
-    void copy(const Shown& one, const Rect& rect) {
+    void copy(const Shown& one, const Rect& rect, const Into& into = {}) {
         const Raster& raster = rasterOf(one);
         const Rect place = moved(raster.area, one.item.matrix);
         const bool opaque = one.item.alpha >= 1 && moved(raster.opaque, one.item.matrix).contains(rect);
-        if (pixman_image_t* from = forPixman(raster)) return composite(from, place, rect, opaque, one.item.alpha);
+        if (pixman_image_t* from = forPixman(raster)) {
+            return composite(from, place, rect, opaque, one.item.alpha, into);
+        }
         const SavedState saved(canvas);
         canvas.clip(rect);
         cairo_set_operator(canvas.cr, opaque ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
@@ -605,10 +753,11 @@ struct Renderer::State {
     /// Puts a raster on whole pixels straight through pixman, as cairo would send it: for the small rectangles of
     /// most pictures, what cairo does around it (its state, the clip, the source's pattern) costs as much as the
     /// pixels.
-    void composite(pixman_image_t* from, const Rect& place, const Rect& rect, bool opaque, double alpha) {
+    void composite(pixman_image_t* from, const Rect& place, const Rect& rect, bool opaque, double alpha,
+                   const Into& into = {}) {
         const Rect part = place.intersected(rect);
         if (part.empty()) return;
-        cairo_surface_flush(canvas.surface);
+        if (into.image == nullptr) cairo_surface_flush(canvas.surface);
         pixman_image_t* mask = nullptr;
         if (alpha < 1) {
             // In sixteen bits, as cairo gives a solid colour to pixman.
@@ -620,10 +769,11 @@ struct Renderer::State {
         const int y = toInt(part.y);
         const int w = toInt(part.w);
         const int h = toInt(part.h);
-        pixman_image_composite32(opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, mask, target(), x - toInt(place.x),
-                                 y - toInt(place.y), 0, 0, x, y, w, h);
+        pixman_image_composite32(opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, mask,
+                                 into.image != nullptr ? into.image : target(), x - toInt(place.x), y - toInt(place.y),
+                                 0, 0, x - toInt(into.x), y - toInt(into.y), w, h);
         if (mask != nullptr) pixman_image_unref(mask);
-        cairo_surface_mark_dirty_rectangle(canvas.surface, x, y, w, h);
+        if (into.image == nullptr) cairo_surface_mark_dirty_rectangle(canvas.surface, x, y, w, h);
     }
 
     /// The raster's pixels for pixman, made once for each raster, as it never changes; null where pixman cannot take
@@ -730,6 +880,13 @@ struct Renderer::State {
     std::vector<Answer> answers = std::vector<Answer>(64);
     /// Where an item was last found, in the place its key's hash gives it.
     std::array<std::size_t, 16> found_at{};
+    /// What lies beneath the parts that change, and the parts that changed lowest lately, with the picture in which
+    /// each last did.
+    std::array<Beneath, PARTS_WITH_BENEATH_KEPT> under;
+    std::array<Mover, MOVERS_KEPT> movers{};
+    std::vector<std::size_t> beneath_layers;
+    std::uint64_t picture = 0;
+    std::uint64_t layers_drawn = 0;
     std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)> target_{nullptr, &pixman_image_unref};
 };
 
@@ -789,6 +946,7 @@ std::vector<Rect> Renderer::render(const DisplayObject& root) {
         if (untracked) checkKept(root, s.scene, onDevice(s.scale));
         damage = s.adopt();
         s.prepare(damage);
+        ++s.picture;
         for (const Rect& rect : damage) s.redraw(rect);
     } catch (...) {
         // What is shown may no longer be what the scene left in place: the next picture compares everything.
@@ -865,6 +1023,10 @@ void Renderer::invalidate() {
 
 std::uint64_t Renderer::pictures() {
     return inUse().pictures;
+}
+
+std::uint64_t Renderer::layersDrawn() const {
+    return state_->layers_drawn;
 }
 
 int Renderer::width() const {

@@ -59,6 +59,9 @@ public:
     /// Makes the next `render` draw everything.
     void invalidate();
 
+    /// How many layers its pictures have been drawn from: items, plain rectangles, and what was kept beneath a part.
+    std::uint64_t layersDrawn() const;
+
     int width() const;
     int height() const;
     /// The picture, row after row. Where it is kept in memory whose rows are longer, a copy, which lasts until this is
