@@ -598,6 +598,9 @@ TEST(Renderer, WhatLiesBeneathAPartThatKeepsChangingIsDrawnOnceUntilSomethingThe
     EXPECT_EQ(std::vector(layers.begin(), layers.begin() + 9), (std::vector<std::uint64_t>{4, 3, 6, 3, 3, 5, 3, 3, 5}));
     EXPECT_GT(layers[9], 3) << "the mine changed beneath the mark";
     EXPECT_EQ(layers[10], 3) << "kept again at once for a part that changed lately";
+    EXPECT_EQ(std::vector(layers.begin() + 60, layers.begin() + 69),
+              (std::vector<std::uint64_t>{3, 3, 5, 3, 3, 5, 3, 3, 5}))
+        << "where nothing hides what lies beneath, it lies over black";
 }
 
 TEST(Renderer, KeepsItsPictureInMemoryOutsideItAsInItsOwn) {

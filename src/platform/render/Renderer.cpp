@@ -556,7 +556,10 @@ struct Renderer::State {
     void prepare(const std::vector<Rect>& damage) {
         std::vector<RasterCache::Wanted> wanted;
         for (const Rect& rect : damage) {
-            for (std::size_t i = shown.size(); i-- > 0;) {
+            // What lies beneath a part, where it is kept, is copied from there.
+            const std::size_t part = lowestChange(rect);
+            const std::size_t lowest = part != NO_MATCH && keptBeneath(part, rect) != nullptr ? part : 0;
+            for (std::size_t i = shown.size(); i-- > lowest;) {
                 if (areas[i].empty() || !areas[i].touches(rect)) continue;
                 const Shown* one = &shown[i];
                 const bool stretched = one->method == Method::stretch;
@@ -572,20 +575,21 @@ struct Renderer::State {
     }
 
     void redraw(const Rect& rect) {
+        // Drawn from the topmost item that hides the whole rectangle, or over black where none does; where what lies
+        // beneath the lowest part that changed is kept, only what stands above that part is asked.
+        const std::size_t part = lowestChange(rect);
+        const std::size_t lowest = part != NO_MATCH && keptBeneath(part, rect) != nullptr ? part : 0;
         std::size_t bottom = shown.size();
-        while (bottom > 0 && !hidesAt(bottom - 1, rect)) --bottom;
-        if (bottom == 0) {
+        while (bottom > lowest && !hidesAt(bottom - 1, rect)) --bottom;
+        const bool hidden = bottom > lowest;
+        bottom = hidden ? bottom - 1 : 0;
+        if (const Beneath* under = part != NO_MATCH && part > bottom ? beneath(part, rect) : nullptr) {
+            composite(under->pixels.get(), under->region, rect, true, 1);
+            ++layers_drawn;
+            bottom = part;
+        } else if (!hidden) {
             fill(rect, Color{}, 1);
             ++layers_drawn;
-        } else {
-            --bottom;
-            if (const std::size_t part = lowestChange(rect); part != NO_MATCH && part > bottom) {
-                if (const Beneath* under = beneath(part, rect)) {
-                    composite(under->pixels.get(), under->region, rect, true, 1);
-                    ++layers_drawn;
-                    bottom = part;
-                }
-            }
         }
         for (std::size_t i = bottom; i < shown.size(); ++i) {
             if (!areas[i].touches(rect) || areas[i].empty()) continue;
@@ -609,24 +613,31 @@ struct Renderer::State {
     const Beneath* beneath(std::size_t part, const Rect& rect) {
         const std::uint64_t key = shown[part].item.key;
         const bool changed_lately = noteMover(key);
-        Beneath* same = nullptr;
-        for (Beneath& one : under) {
-            if (one.pixels == nullptr || one.key != key || one.part != part) continue;
-            if (one.region.contains(rect)) {
-                ++one.uses;
-                return &one;
-            }
-            same = &one;
+        if (Beneath* kept = keptBeneath(part, rect)) {
+            ++kept->uses;
+            return kept;
         }
+        const auto same = std::ranges::find_if(under, [&](const Beneath& one) { return keptFor(one, part); });
         if (!changed_lately) return nullptr;
         // A part that left what was kept for it before any picture used it moves too far: nothing is kept for it
         // for a while.
-        if (same != nullptr && same->uses == 0 && picture - same->kept_in < MOVER_PATIENCE) return nullptr;
-        Beneath& slot = same != nullptr ? *same : *std::ranges::min_element(under, {}, [](const Beneath& one) {
+        if (same != under.end() && same->uses == 0 && picture - same->kept_in < MOVER_PATIENCE) return nullptr;
+        Beneath& slot = same != under.end() ? *same : *std::ranges::min_element(under, {}, [](const Beneath& one) {
             return one.pixels == nullptr ? -1 : one.uses;
         });
         slot.pixels.reset();
         return keepBeneath(slot, key, part, rect) ? &slot : nullptr;
+    }
+
+    /// What is kept beneath the part at that index, where it covers the rectangle.
+    Beneath* keptBeneath(std::size_t part, const Rect& rect) {
+        const auto kept = std::ranges::find_if(
+            under, [&](const Beneath& one) { return keptFor(one, part) && one.region.contains(rect); });
+        return kept != under.end() ? &*kept : nullptr;
+    }
+
+    bool keptFor(const Beneath& one, std::size_t part) const {
+        return one.pixels != nullptr && one.part == part && one.key == shown[part].item.key;
     }
 
     /// Notes that the part under that key changed lowest where it is in this picture, and tells whether it did so in
@@ -658,12 +669,14 @@ struct Renderer::State {
             layers.push_back(i);
             hidden = hidesAt(i, region);
         }
-        // A single layer is copied as cheaply from where it is.
-        if (!hidden || layers.size() < 2) return false;
+        // A single layer that hides the rest is copied as cheaply from where it is; where none does, the layers lie
+        // over black.
+        if (layers.size() < (hidden ? 2 : 1)) return false;
         const pixman_format_code_t format = pixman_image_get_format(target());
         slot.pixels.reset(pixman_image_create_bits(format, toInt(region.w), toInt(region.h), nullptr, 0));
         if (slot.pixels == nullptr) return false;
         const Into into{slot.pixels.get(), region.x, region.y};
+        if (!hidden) fill(region, Color{}, 1, into);
         for (auto i = layers.rbegin(); i != layers.rend(); ++i) {
             const Shown& one = shown[*i];
             const Rect place = areas[*i].intersected(region);
