@@ -99,6 +99,16 @@ private:
     std::array<Taken, 2> taken_{{{SIGINT}, {SIGTERM}}};
 };
 
+/// Raised for each event that enters SDL's queue, on whichever thread it comes: until then a queue found empty stays
+/// so, and is not asked again. SDL tells of an event just before it enters the queue, so one pushed from another
+/// thread can slip by the look that lowers this; those of the game's other threads wake the wait, which then looks.
+std::atomic<bool> pushed = true;
+
+int notePushed(void* /*unused*/, SDL_Event* /*unused*/) {
+    pushed.store(true, std::memory_order_relaxed);
+    return 1;
+}
+
 /// A descriptor that the wait owns.
 struct Owned {
     explicit Owned(int fd) : fd(fd) {}
@@ -116,7 +126,13 @@ class XWait final : public EventWait {
 public:
     /// Takes both descriptors.
     XWait(Display* display, int woken, int watching)
-        : display_(display), woken_(woken), watching_(watching), signals_(woken) {}
+        : display_(display), woken_(woken), watching_(watching), signals_(woken) {
+        SDL_AddEventWatch(&notePushed, nullptr);
+    }
+
+    XWait(const XWait&) = delete;
+    XWait& operator=(const XWait&) = delete;
+    ~XWait() override { SDL_DelEventWatch(&notePushed, nullptr); }
 
     /// A set watching the connection and the counter, or -1.
     static int watchBoth(Display* display, int woken) {
@@ -139,10 +155,11 @@ public:
     }
 
     bool wait(SDL_Event& event, int ms) override {
-        if (next(event)) return true;
+        if (pushed.load(std::memory_order_relaxed) && next(event)) return true;
         send();
         bool for_sdl = true;
-        if (XEventsQueued(display_, QueuedAlready) == 0) {
+        // Xlib's queue, which only this thread reads and fills.
+        if (QLength(display_) == 0) {
             std::array<epoll_event, 2> ready{};
             const int count = epoll_wait(watching_.fd, ready.data(), ready.size(), ms);
             // The time is up and nobody woke it: no event came, as whoever pushes one, or asks for the end, wakes it.
@@ -168,7 +185,11 @@ public:
     }
 
     bool next(SDL_Event& event) override {
-        return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+        pushed.store(false, std::memory_order_relaxed);
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) return false;
+        // Others may follow it.
+        pushed.store(true, std::memory_order_relaxed);
+        return true;
     }
 
 private:
@@ -177,9 +198,12 @@ private:
     /// read for nothing in most wakes. XCB counts what it read: only when it read anything since Xlib last took all
     /// of it are the events taken, before the wait looks at Xlib's queue.
     void send() {
-        LockDisplay(display_);
-        _XSend(display_, nullptr, 0);
-        UnlockDisplay(display_);
+        // What it holds, which only this thread writes: most wakes it holds nothing.
+        if (display_->bufptr != display_->buffer) {
+            LockDisplay(display_);
+            _XSend(display_, nullptr, 0);
+            UnlockDisplay(display_);
+        }
         if (xcb_total_read(connection_) == read_when_drained_) return;
         XEventsQueued(display_, QueuedAfterReading);
         read_when_drained_ = xcb_total_read(connection_);
