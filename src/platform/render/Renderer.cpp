@@ -284,8 +284,8 @@ struct Renderer::State {
         return exact.w * exact.h <= LARGEST_LOOPING_IN_FRAMES * frame.w * frame.h && cache.seenBefore(item, linear);
     }
 
-    /// Replaces what is shown by the scene, and gives the rectangles in which the two differ.
-    std::vector<Rect> adopt() {
+    /// Replaces what is shown by the scene, and lists in `damage` the rectangles in which the two differ.
+    void adopt() {
         changes.clear();
         steady.clear();
         const bool in_place = inPlace();
@@ -297,11 +297,11 @@ struct Renderer::State {
         }
         if (in_place) findHiddenInPlace();
         forgetBeneath(in_place && !blank);
-        std::vector<Rect> damage;
+        damage.clear();
+        if (std::exchange(blank, false)) return damage.push_back(frame);
         for (std::size_t i = 0; i < changes.size(); ++i) {
             if (!(in_place ? hidden_in_place[i] : hiddenInBoth(changes[i]))) addDamage(damage, changes[i].area);
         }
-        return std::exchange(blank, false) ? std::vector{frame} : damage;
     }
 
     /// Whether the scene holds the last frame's items in their places, but for a few that stand in the place of
@@ -863,6 +863,8 @@ struct Renderer::State {
     /// The area of each item shown, in the same order: the scans for what a change touches and what hides it read
     /// these few lines of memory rather than every item.
     std::vector<Rect> areas;
+    /// Where the last picture differs from the one before, kept from picture to picture.
+    std::vector<Rect> damage;
     bool blank = true;
     /// What was drawn last: the root, and how many changes to looks there had been by then.
     std::uint64_t drawn_root = 0;
@@ -943,27 +945,31 @@ void checkKept(const DisplayObject& root, const Scene& scene, const Placement& p
 
 }  // namespace
 
-std::vector<Rect> Renderer::render(const DisplayObject& root) {
+const std::vector<Rect>& Renderer::render(const DisplayObject& root) {
     State& s = *state_;
+    std::vector<Rect>& damage = s.damage;
     const bool unchanged =
         !s.blank && !s.again && s.drawn_root == root.serial() && s.drawn_changes == LookChanges::changes();
-    if (unchanged && !untracked) return {};
+    if (unchanged && !untracked) {
+        damage.clear();
+        return damage;
+    }
     s.again = false;
     ++inUse().pictures;
-    std::vector<Rect> damage;
     ++s.cache_era;
     try {
         s.scene.recollect();
         root.collect(s.scene, onDevice(s.scale));
         s.scene.finish();
         if (untracked) checkKept(root, s.scene, onDevice(s.scale));
-        damage = s.adopt();
+        s.adopt();
         s.prepare(damage);
         ++s.picture;
         for (const Rect& rect : damage) s.redraw(rect);
     } catch (...) {
         // What is shown may no longer be what the scene left in place: the next picture compares everything.
         s.scene.clear();
+        damage.clear();
         throw;
     }
     s.recheckHidden(damage);

@@ -32,8 +32,8 @@ public:
     Renderer(double scale, Target target);
     ~Renderer();
 
-    /// Gives the rectangles of the picture that changed.
-    std::vector<Rect> render(const DisplayObject& root);
+    /// Gives the rectangles of the picture that changed, until the next picture.
+    const std::vector<Rect>& render(const DisplayObject& root);
     /// With a report, each renderer walks the tree even when nothing changed how it looks, and reports it when the
     /// picture changed all the same: what the tests run with, to find a change that was not counted.
     static void checkUntracked(std::function<void(const std::string&)> report);

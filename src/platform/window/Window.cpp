@@ -274,7 +274,7 @@ struct Window::State : Lifetime {
         }
         SDL_Surface* surface = fitted;
         if (std::exchange(Application::redraw_wanted_, false)) renderer->invalidate();
-        const std::vector<Rect> damage = renderer->render(Stage::root());
+        const std::vector<Rect>& damage = renderer->render(Stage::root());
         if (std::exchange(exposed, false)) {
             if (in_place) {
                 // The picture is where the renderer drew it: only what lies around it is blackened.
